@@ -1,0 +1,49 @@
+# The front door: `make run` to play, `make check` to build and test everything headless.
+JOBS ?= $(shell nproc)
+SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+
+.PHONY: all deps build run check format format-check bench package clean
+
+all: build
+
+# Installs whatever packages of debian-packages.txt are not installed yet.
+deps:
+	@missing=$$(grep -v '^\s*#' debian-packages.txt | grep -v '^\s*$$' | while read -r p; do \
+		dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed' || echo "$$p"; \
+	done); \
+	if [ -n "$$missing" ]; then \
+		echo "Installing: $$missing"; \
+		$(SUDO) apt-get update -q && \
+		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+
+run: build
+	./build/dev/bin/plimso
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+check: deps format-check
+	cmake --preset check
+	cmake --build --preset check -j $(JOBS)
+	ctest --preset check -j $(JOBS)
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ./build/release/bench/plimso_bench
+
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack -G DEB
+
+clean:
+	rm -rf build

@@ -1,0 +1,34 @@
+#include "cards.h"
+
+#include <algorithm>
+
+namespace plimso {
+
+namespace {
+
+void dealCard(std::array<std::int32_t, CardCellCount> &card, Random &random) {
+    for (auto position = card.begin(); position != card.end(); ++position) {
+        // Cards hold 1..74, so the 75 that the draws can yield stands on no card.
+        do {
+            *position = random.below(HighestDealtNumber) + 1;
+        } while (std::find(card.begin(), position, *position) != position);
+    }
+}
+
+} // namespace
+
+void DealCards(GameState &state, Random &random, const Clock &clock) {
+    random.seed(static_cast<std::uint32_t>(clock()));
+    for (auto &card : state.PlayerCard)
+        dealCard(card, random);
+    for (int p = 0; p < 2; ++p) {
+        for (int k = 0; k < CardCellCount; ++k) {
+            CardCell &cell = state.Cards.at(p).at(k);
+            cell.Text = QString::number(state.PlayerCard.at(p).at(k));
+            cell.Background = Colour::White;
+            cell.Foreground = Colour::Black;
+        }
+    }
+}
+
+} // namespace plimso

@@ -1,0 +1,13 @@
+// Dealing both players' cards at the start of a game.
+#pragma once
+
+#include "gamestate.h"
+#include "random.h"
+
+namespace plimso {
+
+// Re-seeds the generator from the clock, deals two cards of 25 different numbers from 1 to 74
+// and shows them unmarked: black on white.
+void DealCards(GameState &state, Random &random, const Clock &clock);
+
+} // namespace plimso

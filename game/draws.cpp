@@ -1,0 +1,23 @@
+#include "draws.h"
+
+namespace plimso {
+
+void RefillPools(GameState &state) {
+    for (auto &pool : state.NumberPools)
+        pool.InPool.fill(1);
+}
+
+QString DrawNumber(GameState &state, Random &random, int player) {
+    NumberPool &pool = state.pool(player);
+    if (pool.Remaining <= 0)
+        return {};
+    int number = 0;
+    do {
+        number = random.below(HighestDrawnNumber + 1);
+    } while (number == 0 || !pool.contains(number));
+    pool.InPool.at(number - 1) = 0;
+    --pool.Remaining;
+    return QString::number(number);
+}
+
+} // namespace plimso
