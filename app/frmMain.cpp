@@ -1,0 +1,202 @@
+#include "frmMain.h"
+
+#include "guessfield.h"
+#include "meter.h"
+#include "widgets.h"
+
+#include "game/newgame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <exception>
+
+namespace plimso {
+
+namespace {
+
+QString cellLook(Colour background) {
+    switch (background) {
+    case Colour::Green:
+        return QObject::tr("exact");
+    case Colour::Yellow:
+        return QObject::tr("in word");
+    case Colour::Grey:
+        return QObject::tr("not used");
+    default:
+        return QObject::tr("not in word");
+    }
+}
+
+QString gridCellDescription(int row, int column, const GridCell &cell) {
+    const QString place = QObject::tr("Guess grid row %1, column %2").arg(row).arg(column);
+    if (cell.Background == Colour::Grey)
+        return place + QObject::tr(": not used");
+    if (cell.Text.isEmpty())
+        return place + QObject::tr(": empty");
+    return place + QStringLiteral(": %1, %2").arg(cell.Text, cellLook(cell.Background));
+}
+
+QString cardCellDescription(int player, int row, int column, const CardCell &cell) {
+    const QString place =
+        QObject::tr("Player %1 card row %2, column %3").arg(player).arg(row).arg(column);
+    if (cell.Foreground == cell.Background)
+        return place + QObject::tr(": free square");
+    const bool marked = cell.Background != Colour::White;
+    return place + QStringLiteral(": %1, %2")
+                       .arg(cell.Text, marked ? QObject::tr("marked") : QObject::tr("not marked"));
+}
+
+} // namespace
+
+TForm1::TForm1(Clock clock, QWidget *parent)
+    : QMainWindow(parent)
+    , m_clock(std::move(clock)) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(tr("Plimso - Word Bingo"));
+    setFont(uiFont(11));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(429, 407);
+    client->setAutoFillBackground(true);
+    QPalette face = client->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    client->setPalette(face);
+    setCentralWidget(client);
+    buildControls(client);
+    buildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(1000);
+    connect(m_timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    m_timer2->start();
+
+    FormCreate();
+    m_edtGuess->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    m_settings.PlayerCount = 1;
+    m_settings.WordLength = 5;
+    m_settings.GamePattern = Pattern::FiveInARow;
+    startNewGame();
+    render();
+}
+
+void TForm1::startNewGame() {
+    StartNewGame(m_settings, m_state, m_random, m_clock,
+                 [](const GameSettings &, GameState &state) { state.BestMeterPercent = 100; });
+}
+
+void TForm1::guarded(const std::function<void()> &body) {
+    try {
+        body();
+    } catch (const std::exception &failure) {
+        render();
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             QString::fromUtf8(failure.what()));
+    }
+    render();
+}
+
+void TForm1::EnterGuessClick() {}
+
+void TForm1::btnPanelYesClick() {}
+
+void TForm1::btnPanelSorryClick() {}
+
+void TForm1::Timer2Timer() {
+    // Show the next picture before hiding this one, so the logo never blinks out.
+    for (int i = 0; i < 3; ++i) {
+        if (!m_images.at(i)->isHidden() || i == 2) {
+            m_images.at((i + 1) % 3)->show();
+            m_images.at(i)->hide();
+            return;
+        }
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+    // Enter anywhere but on a focused button checks the guess, as a default button would.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_enterGuess->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm1::render() {
+    for (int r = 1; r <= GridRows; ++r) {
+        for (int c = 1; c <= GridColumns; ++c) {
+            const GridCell &cell = m_state.gridCell(r, c);
+            QLabel *label = m_grid.at(r - 1).at(c - 1);
+            label->setText(cell.Text);
+            setLabelColours(label, toQColor(cell.Background), Qt::black);
+            label->setAccessibleName(gridCellDescription(r, c, cell));
+        }
+    }
+    for (int p = 1; p <= 2; ++p) {
+        for (int r = 1; r <= CardSide; ++r) {
+            for (int c = 1; c <= CardSide; ++c) {
+                const CardCell &cell = m_state.cardCell(p, r, c);
+                QLabel *label = m_cards.at(p - 1).at(cardIndex(r, c));
+                label->setText(cell.Text);
+                setLabelColours(label, toQColor(cell.Background), toQColor(cell.Foreground));
+                label->setAccessibleName(cardCellDescription(p, r, c, cell));
+            }
+        }
+    }
+    for (int i = 0; i < DrawSlotCount; ++i) {
+        const QString &number = m_state.DrawSlots.at(i);
+        m_slots.at(i)->setText(number);
+        m_slots.at(i)->setAccessibleName(
+            tr("Number drawn %1: %2").arg(i + 1).arg(number.isEmpty() ? tr("empty") : number));
+    }
+    m_labelGame->setText(m_state.LabelGame);
+    m_labelGame->setAccessibleName(tr("Game: %1").arg(m_state.LabelGame));
+    m_labelPlayer->setText(m_state.LabelPlayer);
+    m_labelPlayer->setAccessibleName(tr("Turn: %1").arg(m_state.LabelPlayer));
+    m_labelShowWord->setText(m_state.LabelShowWord);
+    m_labelShowWord->setAccessibleName(tr("The word was %1").arg(m_state.LabelShowWord));
+    m_wordMeter->setPercent(m_state.WordMeterPercent);
+    m_wordMeter->setAccessibleName(tr("Current Score: %1 words").arg(m_state.WordMeterPercent / 4));
+    m_bestMeter->setPercent(m_state.BestMeterPercent);
+    m_bestMeter->setAccessibleName(tr("Best Score: %1 words").arg(m_state.BestMeterPercent / 4));
+    m_edtGuess->setMaxLength(m_state.GuessMaxLength);
+    if (m_edtGuess->text() != m_state.GuessText)
+        m_edtGuess->setText(m_state.GuessText);
+    m_panelYes->setVisible(m_state.PanelYesVisible);
+    m_panelYes->setAccessibleName(tr("Congratulations! You found the word."));
+    m_panelSorry->setVisible(m_state.PanelSorryVisible);
+    m_panelSorry->setAccessibleName(tr("Sorry, the word was %1").arg(m_state.LabelShowWord));
+    m_panelPlayer2->setVisible(m_settings.PlayerCount == 2);
+    renderMenu();
+}
+
+} // namespace plimso

@@ -1,0 +1,112 @@
+// The main window: the guess grid, both cards, the draw slots, the meters, the logo and the menu.
+#pragma once
+
+#include "game/gamesettings.h"
+#include "game/gamestate.h"
+#include "game/random.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace plimso {
+
+class GuessField;
+class Meter;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The clock seeds every deal; tests pass a fixed one so that the game is known.
+    explicit TForm1(Clock clock = systemClock(), QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    const GameSettings &settings() const { return m_settings; }
+    const GameState &state() const { return m_state; }
+
+    // Event handlers. Each runs its rule on the model, shows what the rule asks for, renders.
+    void EnterGuessClick();
+    void btnPanelYesClick();
+    void btnPanelSorryClick();
+    void Timer2Timer();
+
+    // Menu commands.
+    void NewGameClick();
+    void BestScores1Click();
+    void Exit1Click();
+    void N01Click();
+    void N02Click();
+    void N05Click();
+    void N06Click();
+    void N07Click();
+    void FourCorners1Click();
+    void FiveinaRow1Click();
+    void BlackOut1Click();
+    void BoxMeIn1Click();
+    void XMarkstheSpot1Click();
+    void FreeSquare1Click();
+    void FreeSquare2Click();
+    void ContentsClick();
+    void AboutClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void buildControls(QWidget *client);
+    void buildMenu();
+    void startNewGame();
+    void setWordLength(int length);
+    void setPattern(Pattern pattern, const QString &caption);
+    // Runs a handler's body; a failure it throws is shown in a message box and play goes on.
+    void guarded(const std::function<void()> &body);
+    // Copies the model into the widgets.
+    void render();
+    void renderMenu();
+
+    Clock m_clock;
+    Random m_random;
+    GameSettings m_settings;
+    GameState m_state;
+
+    std::array<std::array<QLabel *, GridColumns>, GridRows> m_grid{};
+    std::array<std::array<QLabel *, CardCellCount>, 2> m_cards{};
+    std::array<QLabel *, DrawSlotCount> m_slots{};
+    std::array<QLabel *, 3> m_images{};
+    QLabel *m_labelGame = nullptr;
+    QLabel *m_labelPlayer = nullptr;
+    QLabel *m_labelShowWord = nullptr;
+    GuessField *m_edtGuess = nullptr;
+    QPushButton *m_enterGuess = nullptr;
+    QPushButton *m_btnPanelYes = nullptr;
+    QPushButton *m_btnPanelSorry = nullptr;
+    QFrame *m_panelPlayer2 = nullptr;
+    QFrame *m_panelYes = nullptr;
+    QFrame *m_panelSorry = nullptr;
+    Meter *m_wordMeter = nullptr;
+    Meter *m_bestMeter = nullptr;
+    QTimer *m_timer2 = nullptr;
+
+    QMenu *m_player2Options = nullptr;
+    QAction *m_n01 = nullptr;
+    QAction *m_n02 = nullptr;
+    std::array<QAction *, 3> m_wordLengthItems{};                  // 5, 6, 7 letters
+    std::array<std::pair<Pattern, QAction *>, 5> m_patternItems{}; // in menu order
+    QAction *m_freeSquare1 = nullptr;
+    QAction *m_freeSquare2 = nullptr;
+
+    bool m_placed = false;
+};
+
+} // namespace plimso

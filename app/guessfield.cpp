@@ -1,0 +1,51 @@
+#include "guessfield.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace plimso {
+
+bool GuessValidator::admits(QChar character) {
+    return character.isLetter() || character == u' ' || character == u',' || character == u'-' ||
+           character == u'.';
+}
+
+QValidator::State GuessValidator::validate(QString &input, int &) const {
+    if (!std::all_of(input.cbegin(), input.cend(), admits))
+        return Invalid;
+    input = input.toLower();
+    return Acceptable;
+}
+
+GuessField::GuessField(QWidget *parent)
+    : QLineEdit(parent) {
+    setValidator(new GuessValidator(this));
+}
+
+void GuessField::keyPressEvent(QKeyEvent *event) {
+    const QString text = event->text();
+    // Control keys (arrows, backspace, Enter, shortcuts) carry no printable text and pass on.
+    const bool printable = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(),
+                                                          [](QChar c) { return c.isPrint(); });
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (printable && !command && !std::all_of(text.cbegin(), text.cend(), GuessValidator::admits)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void GuessField::focusInEvent(QFocusEvent *event) {
+    QLineEdit::focusInEvent(event);
+    selectAll();
+    // A click places the cursor after focusing; select again once it has.
+    if (event->reason() == Qt::MouseFocusReason)
+        QTimer::singleShot(0, this, &QLineEdit::selectAll);
+}
+
+} // namespace plimso

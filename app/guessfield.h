@@ -1,0 +1,32 @@
+// The one-line field a guess is typed into: letters and a few marks, lower case as typed.
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace plimso {
+
+// Admits letters, space, comma, hyphen and full stop, and turns the letters to lower case.
+class GuessValidator : public QValidator {
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+
+    static bool admits(QChar character);
+    State validate(QString &input, int &position) const override;
+};
+
+// Beeps at and refuses any other key; selects its whole text when it takes the focus.
+class GuessField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit GuessField(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+} // namespace plimso

@@ -1,0 +1,16 @@
+// Plimso: Word Bingo for one or two players at one computer.
+#include "frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plimso"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Plimso"));
+    QApplication::setOrganizationName(QStringLiteral("Kestrane"));
+    QApplication::setDesktopFileName(QStringLiteral("plimso"));
+
+    plimso::TForm1 window;
+    window.show();
+    return QApplication::exec();
+}

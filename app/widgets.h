@@ -1,0 +1,31 @@
+// Small helpers for placing the window's controls by pixel and giving them their looks.
+#pragma once
+
+#include "game/colour.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace plimso {
+
+QColor toQColor(Colour colour);
+
+// The window font: "MS Sans Serif" where the system has it, else a plain sans-serif.
+QFont uiFont(int pixelHeight, bool bold = false);
+
+// A raised panel with an empty caption.
+QFrame *makePanel(QWidget *parent, const char *name, const QRect &geometry);
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                  const QFont &font, Qt::Alignment alignment);
+
+// Paints the label's background in `background` and its text in `text`, where they differ.
+void setLabelColours(QLabel *label, const QColor &background, const QColor &text);
+void setLabelTextColour(QLabel *label, const QColor &text);
+
+} // namespace plimso
