@@ -35,6 +35,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
     button->setFont(uiFont(11));
     // Enter presses a focused button, as it would in a dialog.
     button->setAutoDefault(true);
+    button->setAccessibleName(text);
     return button;
 }
 
@@ -102,6 +103,7 @@ void TForm1::buildControls(QWidget *client) {
     m_bestMeter->setToolTip(tr("Best Score"));
 
     QFrame *guessPanel = makePanel(client, "GuessPanel", {39, 220, 170, 57});
+    guessPanel->setAccessibleName(tr("Guess entry"));
     m_labelPlayer = makeLabel(guessPanel, "LabelPlayer", {8, 5, 153, 17}, m_state.LabelPlayer,
                               bold13, CentredTop);
     makeLabel(guessPanel, "Label60", {4, 32, 61, 13}, tr("Enter Guess:"), windowFont,

@@ -45,6 +45,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, cons
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(alignment);
+    label->setAccessibleName(text);
     setLabelTextColour(label, Qt::black);
     // A caption a little wider than its rectangle in this font is narrowed, never clipped.
     const int advance = QFontMetrics(font).horizontalAdvance(text);

@@ -1,0 +1,281 @@
+// The main window as the player first sees it: its controls, their places, colours and focus.
+#include "app/frmMain.h"
+#include "app/guessfield.h"
+#include "app/meter.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace plimso;
+
+namespace {
+
+constexpr int FixedTime = 45'296'789; // 12:34:56.789
+
+template <typename T = QWidget> T *child(const QWidget &window, const QString &name) {
+    T *widget = window.findChild<T *>(name);
+    if (!widget)
+        qFatal("no control named %s", qPrintable(name));
+    return widget;
+}
+
+QString textOf(const QWidget *widget) {
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QPushButton *>(widget))
+        return button->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    return {};
+}
+
+// A pixel of the client area, in client coordinates.
+QColor pixel(const QImage &client, QPoint at) {
+    return client.pixelColor(at);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void windowHasFixedClientArea();
+    void controlsStandInPlace_data();
+    void controlsStandInPlace();
+    void startsWithAFreshGame();
+    void startUpColours();
+    void guessFieldTakesLettersInLowerCase_data();
+    void guessFieldTakesLettersInLowerCase();
+    void guessFieldStopsAtMaxLength();
+    void guessFieldSelectsAllOnFocus();
+    void cellsSpeakTheirState();
+
+private:
+    std::unique_ptr<TForm1> m_window;
+};
+
+void TestMainWindow::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    m_window = std::make_unique<TForm1>([] { return FixedTime; });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindow::init() {
+    child<QLineEdit>(*m_window, "edtGuess")->clear();
+}
+
+void TestMainWindow::cleanupTestCase() {
+    m_window.reset();
+}
+
+void TestMainWindow::windowHasFixedClientArea() {
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Plimso - Word Bingo"));
+    QCOMPARE(m_window->centralWidget()->size(), QSize(429, 407));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+}
+
+void TestMainWindow::controlsStandInPlace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("text");
+    const QString client = QStringLiteral("ClientArea");
+    auto row = [](const QString &name, const QString &parent, QRect rect, const QString &text) {
+        QTest::newRow(qPrintable(name)) << name << parent << rect << text;
+    };
+    row("LabelGame", client, {250, 0, 170, 13}, "5-in-a-Row");
+    row("Panel7", client, {7, 15, 235, 185}, "");
+    for (int r = 1; r <= 5; ++r) {
+        for (int c = 1; c <= 7; ++c)
+            row(QStringLiteral("L%1%2").arg(r).arg(c), "Panel7",
+                {8 + 32 * (c - 1), 8 + 32 * (r - 1), 25, 25}, "");
+    }
+    row("Label3", "Panel7", {48, 164, 65, 17}, "Exact");
+    row("Label4", "Panel7", {120, 164, 65, 17}, "In Word");
+    row("PanelPlayer1", client, {250, 15, 170, 185}, "");
+    row("Label40", "PanelPlayer1", {8, 163, 153, 17}, "Player 1");
+    row("PanelPlayer2", client, {250, 220, 170, 185}, "");
+    row("Label2", "PanelPlayer2", {8, 163, 153, 17}, "Player 2");
+    for (int p = 1; p <= 2; ++p) {
+        for (int r = 1; r <= 5; ++r) {
+            for (int c = 1; c <= 5; ++c) {
+                const QString name = QStringLiteral("Card%1R%2C%3").arg(p).arg(r).arg(c);
+                QTest::newRow(qPrintable(name))
+                    << name << QStringLiteral("PanelPlayer%1").arg(p)
+                    << QRect(8 + 32 * (c - 1), 8 + 32 * (r - 1), 25, 25) << QStringLiteral("*");
+            }
+        }
+    }
+    for (int i = 1; i <= 3; ++i)
+        row(QStringLiteral("Image%1").arg(i), client, {265, 237, 152, 158}, "");
+    row("WordMeter", client, {7, 200, 412, 5}, "");
+    row("BestMeter", client, {7, 205, 412, 5}, "");
+    row("GuessPanel", client, {39, 220, 170, 57}, "");
+    row("LabelPlayer", "GuessPanel", {8, 5, 153, 17}, "Player 1");
+    row("Label60", "GuessPanel", {4, 32, 61, 13}, "Enter Guess:");
+    row("edtGuess", "GuessPanel", {70, 30, 91, 21}, "");
+    row("EnterGuess", client, {39, 282, 170, 28}, "Check Your Guess");
+    row("PanelNumbers", client, {39, 315, 170, 90}, "");
+    for (int i = 1; i <= 10; ++i)
+        row(QStringLiteral("W%1").arg(i), "PanelNumbers",
+            i <= 5 ? QRect(8 + 32 * (i - 1), 9, 25, 25) : QRect(8 + 32 * (i - 6), 40, 25, 25), "");
+    row("Label28", "PanelNumbers", {8, 67, 161, 17}, "Numbers Drawn");
+    row("PanelYes", client, {39, 220, 170, 90}, "");
+    row("Label5", "PanelYes", {9, 7, 151, 30}, "Congratulations!");
+    row("btnPanelYes", "PanelYes", {54, 57, 65, 26}, "Continue");
+    row("PanelSorry", client, {39, 220, 170, 90}, "");
+    row("Label6", "PanelSorry", {9, 8, 152, 21}, "Sorry, the word was");
+    row("LabelShowWord", "PanelSorry", {9, 28, 152, 25}, "");
+    row("btnPanelSorry", "PanelSorry", {55, 59, 60, 24}, "Continue");
+}
+
+void TestMainWindow::controlsStandInPlace() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+    QFETCH(QString, text);
+    const QWidget *widget = child(*m_window, name);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), rect);
+    if (text == QStringLiteral("*")) { // a dealt card number
+        bool ok = false;
+        const int number = textOf(widget).toInt(&ok);
+        QVERIFY(ok && number >= 1 && number <= 74);
+    } else {
+        QCOMPARE(textOf(widget), text);
+    }
+    QVERIFY2(!widget->accessibleName().isEmpty(), "every control can be spoken");
+}
+
+void TestMainWindow::startsWithAFreshGame() {
+    const GameState &state = m_window->state();
+    QCOMPARE(m_window->settings().PlayerCount, 1);
+    QCOMPARE(m_window->settings().WordLength, 5);
+    QCOMPARE(m_window->settings().GamePattern, Pattern::FiveInARow);
+    QCOMPARE(m_window->settings().FreeSquare, (std::array<bool, 2>{false, false}));
+    QCOMPARE(state.CurrentPlayer, 1);
+    QCOMPARE(state.GuessRow, 1);
+    QCOMPARE(state.WordCount, 1);
+    QCOMPARE(state.pool(1).Remaining, 75);
+    QCOMPARE(state.pool(2).Remaining, 75);
+    for (int p = 1; p <= 2; ++p) {
+        for (int count : state.lineCounters(p))
+            QCOMPARE(count, 0);
+    }
+
+    QVERIFY(child(*m_window, "PanelPlayer1")->isVisible());
+    QVERIFY(!child(*m_window, "PanelPlayer2")->isVisible());
+    QVERIFY(!child(*m_window, "PanelYes")->isVisible());
+    QVERIFY(!child(*m_window, "PanelSorry")->isVisible());
+    QVERIFY(child(*m_window, "Image1")->isVisible());
+    QVERIFY(!child(*m_window, "Image2")->isVisible());
+    QVERIFY(!child(*m_window, "Image3")->isVisible());
+    QCOMPARE(child<Meter>(*m_window, "WordMeter")->percent(), 4);
+    QCOMPARE(child<Meter>(*m_window, "BestMeter")->percent(), 100);
+    auto *guess = child<QLineEdit>(*m_window, "edtGuess");
+    QCOMPARE(guess->maxLength(), 5);
+    QVERIFY(guess->text().isEmpty());
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(child<QLabel>(*m_window, QStringLiteral("L%1%2").arg(i).arg(i))->text().isEmpty());
+    QCOMPARE(child(*m_window, "WordMeter")->toolTip(), QStringLiteral("Current Score"));
+    QCOMPARE(child(*m_window, "BestMeter")->toolTip(), QStringLiteral("Best Score"));
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QApplication::focusWidget(), guess);
+}
+
+void TestMainWindow::startUpColours() {
+    const QImage client = m_window->centralWidget()->grab().toImage();
+    const QPoint grid(7 + 8, 15 + 8); // top-left of L11 in the client area
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            const QPoint corner = grid + QPoint(32 * c + 2, 32 * r + 2);
+            QCOMPARE(pixel(client, corner), c >= 5 ? QColor(128, 128, 128) : QColor(Qt::white));
+        }
+    }
+    // Card cells: a white ground with black figures.
+    const QPoint card(250 + 8, 15 + 8);
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const QPoint cell = card + QPoint(32 * c, 32 * r);
+            QCOMPARE(pixel(client, cell + QPoint(1, 1)), QColor(Qt::white));
+            int black = 0;
+            for (int y = 0; y < 25; ++y) {
+                for (int x = 0; x < 25; ++x)
+                    black += pixel(client, cell + QPoint(x, y)) == QColor(Qt::black);
+            }
+            QVERIFY2(black > 5, "the number is drawn in black");
+        }
+    }
+    // The current score fills 4 percent of its 412 pixels in lime, the rest in the window colour.
+    const int filled = 412 * 4 / 100;
+    QCOMPARE(pixel(client, {7, 202}), QColor(0, 255, 0));
+    QCOMPARE(pixel(client, {7 + filled - 1, 202}), QColor(0, 255, 0));
+    QCOMPARE(pixel(client, {7 + filled, 202}), m_window->palette().color(QPalette::Base));
+    QCOMPARE(pixel(client, {7, 207}), QColor(0, 0, 255));
+    QCOMPARE(pixel(client, {7 + 411, 207}), QColor(0, 0, 255));
+}
+
+void TestMainWindow::guessFieldTakesLettersInLowerCase_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("upper case turns lower") << "AbCdE"
+                                            << "abcde";
+    QTest::newRow("digits refused") << "a1b2c"
+                                    << "abc";
+    QTest::newRow("marks refused") << "a!?@#"
+                                   << "a";
+    QTest::newRow("space comma hyphen stop") << "a ,-."
+                                             << "a ,-.";
+    QTest::newRow("accented letters")
+        << QStringLiteral("\u00C9t\u00E9") << QStringLiteral("\u00E9t\u00E9");
+}
+
+void TestMainWindow::guessFieldTakesLettersInLowerCase() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    auto *guess = child<QLineEdit>(*m_window, "edtGuess");
+    // Key events one character at a time, as a keyboard sends them, accented letters included.
+    for (QChar character : typed)
+        QTest::sendKeyEvent(QTest::Click, guess, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    QCOMPARE(guess->text(), shown);
+}
+
+void TestMainWindow::guessFieldStopsAtMaxLength() {
+    auto *guess = child<QLineEdit>(*m_window, "edtGuess");
+    QTest::keyClicks(guess, QStringLiteral("abcdefgh"));
+    QCOMPARE(guess->text(), QStringLiteral("abcde"));
+    // A pasted text is held to the same rules.
+    guess->clear();
+    guess->insert(QStringLiteral("ab3de"));
+    QVERIFY(guess->text().isEmpty());
+}
+
+void TestMainWindow::guessFieldSelectsAllOnFocus() {
+    auto *guess = child<QLineEdit>(*m_window, "edtGuess");
+    QTest::keyClicks(guess, QStringLiteral("abc"));
+    child(*m_window, "EnterGuess")->setFocus(Qt::TabFocusReason);
+    guess->setFocus(Qt::TabFocusReason);
+    QCOMPARE(guess->selectedText(), QStringLiteral("abc"));
+}
+
+void TestMainWindow::cellsSpeakTheirState() {
+    const auto *l16 = child(*m_window, "L16");
+    QCOMPARE(l16->accessibleName(), QStringLiteral("Guess grid row 1, column 6: not used"));
+    const auto *cell = child<QLabel>(*m_window, "Card1R1C5");
+    QCOMPARE(cell->accessibleName(),
+             QStringLiteral("Player 1 card row 1, column 5: %1, not marked").arg(cell->text()));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
