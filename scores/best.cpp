@@ -1,0 +1,177 @@
+#include "best.h"
+
+#include "dialoglook.h"
+#include "failurebox.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace plimso {
+
+namespace {
+
+constexpr int GridRowCount = 6;
+constexpr int GridColumnCount = 3;
+constexpr int GridColumnWidth = 100;
+constexpr int GridRowHeight = 24;
+
+const std::array<QString, GridColumnCount> HeaderRow{QStringLiteral("Game"), QStringLiteral("Name"),
+                                                     QStringLiteral("Best Score")};
+
+QString gameTitle(Pattern pattern) {
+    switch (pattern) {
+    case Pattern::FourCorners:
+        return QStringLiteral("4 Corners");
+    case Pattern::FiveInARow:
+        return QStringLiteral("5 in a Row");
+    case Pattern::Blackout:
+        return QStringLiteral("Blackout");
+    case Pattern::XMarksTheSpot:
+        return QStringLiteral("X Marks the Spot");
+    case Pattern::BoxMeIn:
+        return QStringLiteral("Box Me In");
+    }
+    return {};
+}
+
+// A table to look at only: every cell is a header-coloured fixed cell, and a name too wide for
+// its column is cut off at the edge rather than shortened with an ellipsis.
+QTableWidget *addGrid(QWidget *page, const QString &objectName, const QString &accessibleName) {
+    auto *grid = new QTableWidget(GridRowCount, GridColumnCount, page);
+    grid->setObjectName(objectName);
+    grid->setAccessibleName(accessibleName);
+    grid->setGeometry(20, 10, 303, 150);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    for (QHeaderView *header : {grid->horizontalHeader(), grid->verticalHeader()}) {
+        header->setMinimumSectionSize(0);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    grid->horizontalHeader()->setDefaultSectionSize(GridColumnWidth);
+    grid->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setShowGrid(true);
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setEnabled(false);
+    return grid;
+}
+
+// The cells carry their colours themselves, so the disabled grid reads as plainly as an
+// enabled one instead of greying its text.
+void setCell(QTableWidget *grid, int row, int column, const QString &text) {
+    QTableWidgetItem *item = grid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(grid->palette().brush(QPalette::Active, QPalette::Button));
+        item->setForeground(grid->palette().brush(QPalette::Active, QPalette::WindowText));
+        grid->setItem(row, column, item);
+    }
+    item->setText(text);
+}
+
+} // namespace
+
+TfrmBestScores::TfrmBestScores(BestScoreTable &table, const GameSettings &settings,
+                               GameState &state, QWidget *parent)
+    : QDialog(parent)
+    , m_table(table)
+    , m_settings(settings)
+    , m_state(state) {
+    setUpDialogFrame(this, QStringLiteral("frmBestScores"), QStringLiteral("Plimso Best Scores"),
+                     {370, 259});
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setAccessibleName(QStringLiteral("OK"));
+    OKButton->setGeometry(286, 222, 75, 31);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TfrmBestScores::OKButtonClick);
+
+    btnReset = new QPushButton(QStringLiteral("Reset"), this);
+    btnReset->setObjectName(QStringLiteral("btnReset"));
+    btnReset->setAccessibleName(QStringLiteral("Reset the best scores"));
+    btnReset->setGeometry(10, 222, 79, 31);
+    connect(btnReset, &QPushButton::clicked, this, &TfrmBestScores::btnResetClick);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAccessibleName(QStringLiteral("Best scores by word length"));
+    PageControl1->setGeometry(10, 10, 351, 201);
+    for (int page = 0; page < 3; ++page) {
+        const int length = AllWordLengths.at(page);
+        auto *sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
+        sheet->setAccessibleName(QStringLiteral("%1 letter words").arg(length));
+        PageControl1->addTab(sheet, QString());
+        m_tabSheets.at(page) = sheet;
+        m_grids.at(page) = addGrid(sheet, QStringLiteral("StringGrid%1").arg(page + 1),
+                                   QStringLiteral("Best scores for %1 letter words").arg(length));
+    }
+
+    setTabOrder(OKButton, btnReset);
+    setTabOrder(btnReset, PageControl1);
+}
+
+void TfrmBestScores::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) {
+        centreOnScreen(this);
+        FormActivate();
+    }
+    QDialog::showEvent(event);
+}
+
+void TfrmBestScores::FormActivate() {
+    Fill();
+}
+
+void TfrmBestScores::Fill() {
+    for (int page = 0; page < 3; ++page)
+        PageControl1->setTabText(page, QStringLiteral("%1 Letters").arg(AllWordLengths.at(page)));
+    for (int page = 0; page < 3; ++page) {
+        QTableWidget *grid = m_grids.at(page);
+        for (int column = 0; column < GridColumnCount; ++column)
+            setCell(grid, 0, column, HeaderRow.at(column));
+        for (int row = 1; row < GridRowCount; ++row)
+            setCell(grid, row, 0, gameTitle(AllPatterns.at(row - 1)));
+        for (int row = 1; row < GridRowCount; ++row) {
+            const auto entry =
+                m_table.BestScoreFor(AllPatterns.at(row - 1), AllWordLengths.at(page));
+            setCell(grid, row, 1, entry ? entry->Name : QString());
+        }
+        for (int row = 1; row < GridRowCount; ++row) {
+            const auto entry =
+                m_table.BestScoreFor(AllPatterns.at(row - 1), AllWordLengths.at(page));
+            setCell(grid, row, 2, entry ? entry->Score : QString());
+        }
+    }
+}
+
+void TfrmBestScores::btnResetClick() {
+    try {
+        m_table.ResetBestScores();
+        Fill();
+    } catch (const std::exception &error) {
+        reportFailure(this, error);
+    }
+}
+
+void TfrmBestScores::OKButtonClick() {
+    try {
+        m_table.UpdateBestMeter(m_settings, m_state);
+    } catch (const std::exception &error) {
+        reportFailure(this, error);
+    }
+    accept();
+}
+
+} // namespace plimso

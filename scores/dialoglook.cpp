@@ -1,0 +1,79 @@
+#include "dialoglook.h"
+
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+
+namespace plimso {
+
+QColor qColor(Colour colour) {
+    const Rgb value = rgb(colour);
+    return QColor(value.red, value.green, value.blue);
+}
+
+QFont dialogFont(int pixelSize, QFont::Weight weight) {
+    static const bool haveMsSansSerif =
+        QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
+    QFont font(haveMsSansSerif ? QStringLiteral("MS Sans Serif") : QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+void setUpDialogFrame(QDialog *dialog, const QString &objectName, const QString &caption,
+                      QSize clientSize) {
+    dialog->setObjectName(objectName);
+    dialog->setWindowTitle(caption);
+    dialog->setAccessibleName(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(clientSize);
+    dialog->setFont(dialogFont(11));
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+}
+
+void centreOnScreen(QWidget *window) {
+    if (const QScreen *screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+QFrame *addRaisedPanel(QWidget *parent, const QString &objectName, const QRect &geometry,
+                       const QString &accessibleName) {
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(objectName);
+    panel->setAccessibleName(accessibleName);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLabel *addLabel(QWidget *parent, const QString &objectName, const QRect &geometry,
+                 const QString &text, Qt::Alignment alignment) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setAccessibleName(text);
+    label->setAlignment(alignment);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void setTextColour(QWidget *widget, Colour colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, qColor(colour));
+    palette.setColor(QPalette::Text, qColor(colour));
+    widget->setPalette(palette);
+}
+
+void setCaption(QLabel *label, const QString &text, const QString &accessibleName) {
+    label->setText(text);
+    label->setAccessibleName(accessibleName);
+}
+
+} // namespace plimso

@@ -1,0 +1,45 @@
+// What the score dialogs share of their look: fonts, colours, raised panels and fixed labels.
+#pragma once
+
+#include "game/colour.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace plimso {
+
+QColor qColor(Colour colour);
+
+// "MS Sans Serif" where the system has it, else a plain sans-serif, at a height in pixels.
+QFont dialogFont(int pixelSize, QFont::Weight weight = QFont::Normal);
+
+// A fixed-size dialog with a title bar and only a close box, in the button-face colour, with
+// the dialogs' 11-pixel font.
+void setUpDialogFrame(QDialog *dialog, const QString &objectName, const QString &caption,
+                      QSize clientSize);
+
+// Places a top-level window in the middle of its screen.
+void centreOnScreen(QWidget *window);
+
+QFrame *addRaisedPanel(QWidget *parent, const QString &objectName, const QRect &geometry,
+                       const QString &accessibleName);
+
+// A label that keeps the given rectangle whatever its text. The accessible name is its text
+// unless one is given.
+QLabel *addLabel(QWidget *parent, const QString &objectName, const QRect &geometry,
+                 const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+void setTextColour(QWidget *widget, Colour colour);
+
+// Sets a label's text and what a screen reader speaks for it.
+void setCaption(QLabel *label, const QString &text, const QString &accessibleName);
+
+} // namespace plimso

@@ -1,0 +1,44 @@
+// The names of the thirty stored best-score values, and the orders they are read and written in.
+#pragma once
+
+#include "game/gamesettings.h"
+
+#include <QString>
+
+#include <array>
+
+namespace plimso {
+
+inline constexpr int BestScoreEntryCount = 15;
+inline constexpr int BestScoreValueCount = 2 * BestScoreEntryCount;
+
+enum class ScoreField { Name, Score };
+
+// One of the thirty stored values: the name or the score of one pattern and word length.
+struct ScoreValue {
+    ScoreField Field;
+    Pattern GamePattern;
+    int WordLength;
+};
+
+using ScoreValueSequence = std::array<ScoreValue, BestScoreValueCount>;
+
+// "Name" or "Score", then the pattern's key ("4", "5", "Out", "X", "Box"), then the word
+// length's suffix (none for 5 letters, "6", "7"): "Name4", "ScoreOut6", "NameBox7".
+QString valueName(ScoreField field, Pattern pattern, int wordLength);
+inline QString valueName(const ScoreValue &value) {
+    return valueName(value.Field, value.GamePattern, value.WordLength);
+}
+
+// Where the entry of a pattern and word length lies in the table, 0 to 14, or -1 for a pair
+// that has no entry.
+int entryIndex(Pattern pattern, int wordLength);
+
+// The load reads the values in this order: per word length the names, then the scores, of the
+// first three patterns; then per pattern the three names, then the three scores, of the last two.
+const ScoreValueSequence &loadSequence();
+
+// A full write (the first start, the reset) goes entry by entry, each name before its score.
+const ScoreValueSequence &writeSequence();
+
+} // namespace plimso

@@ -1,0 +1,59 @@
+// The dialog that ends a won game: the winner, the best score beside the winner's, and a name
+// field for a new best.
+#pragma once
+
+#include "game/gamesettings.h"
+#include "game/gamestate.h"
+#include "scores/bestscores.h"
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace plimso {
+
+// Created once and shown modally after every win; it reads the game as it stands at the win.
+// The name field keeps its text from one showing to the next, so the name typed at the last
+// new best is offered again.
+class TfrmWinner : public QDialog {
+    Q_OBJECT
+
+public:
+    TfrmWinner(BestScoreTable &table, const GameSettings &settings, const GameState &state,
+               QWidget *parent = nullptr);
+
+protected:
+    // Fills the dialog before it appears, each time it is shown.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormActivate();
+    void OKButtonClick();
+
+    BestScoreTable &m_table;
+    const GameSettings &m_settings;
+    const GameState &m_state;
+
+    QLabel *Label1;
+    QLabel *LPlayer;
+    QLabel *Label5;
+    QFrame *Panel4;
+    QLabel *GameName;
+    QLabel *GameLength;
+    QLabel *Label2;
+    QLabel *BestScoreName;
+    QLabel *Label10;
+    QLabel *BestScore;
+    QLabel *Label8;
+    QFrame *Panel1;
+    QLabel *LScore;
+    QFrame *PanelScore;
+    QLabel *Label11;
+    QLineEdit *edtScoreName;
+    QPushButton *OKButton;
+};
+
+} // namespace plimso
