@@ -1,0 +1,36 @@
+// The pictures the program draws itself: the logo frames, the board icon and the publisher's logo.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+
+namespace plimso {
+
+// Size of one logo picture.
+constexpr int logoPictureSize = 150;
+constexpr int logoFrameCount = 3;
+
+// Size of the publisher's logo.
+constexpr int publisherLogoWidth = 153;
+constexpr int publisherLogoHeight = 67;
+
+// One of the three logo pictures (frame 0, 1 or 2; other values wrap round), 150 x 150 in
+// opaque 24-bit colour: the name in blue script on silver between two groups of coloured
+// squares. Each frame passes every square's colour on: green to red, red to yellow, yellow
+// to green.
+QImage logoPicture(int frame);
+
+// The program's icon at size x size: a small board of red, green, yellow and blue squares
+// between grid lines of the given colour on a transparent ground. Drawn for each size on whole
+// pixels, so it stays crisp from 16 to 256 px.
+QImage boardIcon(int size, const QColor &gridLines);
+
+// The main window's icon: the board with white grid lines at every usual icon size.
+// Needs a QGuiApplication.
+QIcon windowIcon();
+
+// The publisher's logo, 153 x 67, opaque, on white.
+QImage publisherLogo();
+
+} // namespace plimso

@@ -1,0 +1,30 @@
+# The artwork, the help window and the About box, each a small library the main window links.
+# Included from app/CMakeLists.txt.
+
+# QtGui only, so that tests and build-time tools can draw the artwork without widgets.
+add_library(plimso_artwork STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/artwork.h ${CMAKE_CURRENT_LIST_DIR}/artwork.cpp
+)
+target_include_directories(plimso_artwork PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(plimso_artwork PUBLIC Qt6::Gui)
+
+add_library(plimso_about STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/about.h ${CMAKE_CURRENT_LIST_DIR}/about.cpp
+)
+target_link_libraries(plimso_about PUBLIC plimso_artwork Qt6::Widgets)
+
+add_library(plimso_help STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/helpwindow.h ${CMAKE_CURRENT_LIST_DIR}/helpwindow.cpp
+)
+target_include_directories(plimso_help PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(plimso_help PUBLIC Qt6::Widgets)
+
+# The help file lies in share/plimso of the build tree as it does once installed. Copied at
+# configure time; a change to it makes the next build configure, and so copy, again.
+configure_file(${PROJECT_SOURCE_DIR}/help/plimso.hlp ${PLIMSO_BUILD_DATADIR}/plimso.hlp COPYONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/help/plimso.hlp DESTINATION ${PLIMSO_DATA_SUBDIR})
+
+# The main window shows the logo, the help and the About box.
+if(TARGET plimso_app)
+    target_link_libraries(plimso_app PUBLIC plimso_about plimso_help)
+endif()

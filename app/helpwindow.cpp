@@ -1,0 +1,97 @@
+#include "helpwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace plimso {
+
+namespace {
+
+bool documentHasAnchor(const QTextDocument &document, const QString &anchor) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(anchor)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString helpFilePath(const QString &binDir) {
+    return QDir::cleanPath(binDir + QStringLiteral("/../share/plimso/plimso.hlp"));
+}
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QDialog(parent, Qt::Window)
+    , m_browser(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Plimso Help"));
+    setAccessibleName(QStringLiteral("Plimso Help"));
+    setModal(false);
+    resize(620, 560);
+
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setAccessibleName(QStringLiteral("Help text"));
+    // Links inside the help are followed here; the browser on its own would try to load the
+    // .hlp file again by its suffix and not take it for HTML.
+    m_browser->setOpenLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+
+    // The browser fills the window, which the player may resize to read.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+}
+
+void HelpWindow::showTopic(const QString &filePath, const QString &anchor) {
+    show();
+    raise();
+    activateWindow();
+
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(tr("The help file \"%1\" could not be opened: %2.")
+                   .arg(QDir::toNativeSeparators(filePath), file.errorString()));
+        return;
+    }
+    const QString html = QString::fromUtf8(file.readAll());
+
+    const QString folder = QFileInfo(filePath).absolutePath();
+    m_browser->setSearchPaths({folder});
+    m_browser->document()->setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
+    m_browser->setHtml(html);
+
+    if (!documentHasAnchor(*m_browser->document(), anchor)) {
+        report(tr("The help file \"%1\" has no topic \"%2\".")
+                   .arg(QDir::toNativeSeparators(filePath), anchor));
+        return;
+    }
+    m_file = filePath;
+    m_topic = anchor;
+    m_browser->scrollToAnchor(anchor);
+}
+
+void HelpWindow::followLink(const QUrl &link) {
+    if (link.hasFragment() && link.path().isEmpty() &&
+        documentHasAnchor(*m_browser->document(), link.fragment())) {
+        m_topic = link.fragment();
+        m_browser->scrollToAnchor(m_topic);
+    }
+}
+
+void HelpWindow::report(const QString &message) {
+    m_file.clear();
+    m_topic.clear();
+    m_browser->setPlainText(message);
+}
+
+} // namespace plimso
