@@ -4,7 +4,12 @@
 #include "meter.h"
 #include "widgets.h"
 
+#include "game/evaluation.h"
 #include "game/newgame.h"
+#include "game/turns.h"
+#include "scores/best.h"
+#include "scores/failurebox.h"
+#include "scores/winner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,22 +89,39 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     m_timer2->start();
 
     FormCreate();
+    createDialogs();
     m_edtGuess->setFocus();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
+    // The window is not on the screen yet: what goes wrong here is told once it is.
+    try {
+        if (const auto notice = m_bestScores.LoadBestScores())
+            QTimer::singleShot(0, this, [this, text = *notice] { showNotice(this, text); });
+    } catch (const std::exception &failure) {
+        reportFailureLater(this, failure);
+    }
     m_settings.PlayerCount = 1;
     m_settings.WordLength = 5;
     m_settings.GamePattern = Pattern::FiveInARow;
-    startNewGame();
+    try {
+        startNewGame();
+    } catch (const std::exception &failure) {
+        reportFailureLater(this, failure);
+    }
     render();
+}
+
+void TForm1::createDialogs() {
+    m_frmBestScores = new TfrmBestScores(m_bestScores, m_settings, m_state, this);
+    m_frmWinner = new TfrmWinner(m_bestScores, m_settings, m_state, this);
 }
 
 void TForm1::startNewGame() {
     StartNewGame(m_settings, m_state, m_random, m_clock,
-                 [](const GameSettings &, GameState &state) { state.BestMeterPercent = 100; });
+                 std::bind_front(&BestScoreTable::UpdateBestMeter, &m_bestScores));
 }
 
 void TForm1::guarded(const std::function<void()> &body) {
@@ -107,17 +129,56 @@ void TForm1::guarded(const std::function<void()> &body) {
         body();
     } catch (const std::exception &failure) {
         render();
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             QString::fromUtf8(failure.what()));
+        reportFailure(this, failure);
     }
     render();
 }
 
-void TForm1::EnterGuessClick() {}
+void TForm1::EnterGuessClick() {
+    m_state.GuessText = m_edtGuess->text();
+    GuessOutcome outcome = GuessOutcome::Evaluated;
+    guarded([&] { outcome = CheckGuess(m_settings, m_state, m_random); });
+    switch (outcome) {
+    case GuessOutcome::TooShort:
+        showMessage(guessLengthMessage(m_settings.WordLength));
+        m_edtGuess->setFocus();
+        break;
+    case GuessOutcome::Evaluated:
+        m_edtGuess->setFocus();
+        break;
+    case GuessOutcome::WordFound:
+        m_btnPanelYes->setFocus();
+        break;
+    case GuessOutcome::WordFailed:
+        m_btnPanelSorry->setFocus();
+        break;
+    }
+}
 
-void TForm1::btnPanelYesClick() {}
+void TForm1::btnPanelYesClick() {
+    ContinueOutcome outcome = ContinueOutcome::NextTurnStarted;
+    guarded([&] { outcome = ContinueAfterSuccess(m_settings, m_state, m_random); });
+    if (outcome == ContinueOutcome::Win) {
+        // The marked card and the drawn numbers stay on screen while the winner is named.
+        showWinner();
+        guarded([this] { startNewGame(); });
+    }
+    m_edtGuess->setFocus();
+}
 
-void TForm1::btnPanelSorryClick() {}
+void TForm1::btnPanelSorryClick() {
+    guarded([this] { ContinueAfterFailure(m_settings, m_state, m_random); });
+    m_edtGuess->setFocus();
+}
+
+void TForm1::showWinner() {
+    m_frmWinner->exec();
+}
+
+void TForm1::showMessage(const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, this);
+    box.exec();
+}
 
 void TForm1::Timer2Timer() {
     // Show the next picture before hiding this one, so the logo never blinks out.

@@ -4,6 +4,7 @@
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
 #include "game/random.h"
+#include "scores/bestscores.h"
 
 #include <QMainWindow>
 
@@ -21,6 +22,11 @@ namespace plimso {
 
 class GuessField;
 class Meter;
+class TfrmBestScores;
+class TfrmWinner;
+
+// Names the program in the task bar and captions its message boxes.
+inline const QString ApplicationTitle = QStringLiteral("Plimso");
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -64,9 +70,13 @@ protected:
 
 private:
     void FormCreate();
+    void createDialogs();
     void buildControls(QWidget *client);
     void buildMenu();
     void startNewGame();
+    void showWinner();
+    // A message box with one OK button, captioned with the program's title.
+    void showMessage(const QString &text);
     void setWordLength(int length);
     void setPattern(Pattern pattern, const QString &caption);
     // Runs a handler's body; a failure it throws is shown in a message box and play goes on.
@@ -79,6 +89,10 @@ private:
     Random m_random;
     GameSettings m_settings;
     GameState m_state;
+    BestScoreTable m_bestScores;
+
+    TfrmBestScores *m_frmBestScores = nullptr;
+    TfrmWinner *m_frmWinner = nullptr;
 
     std::array<std::array<QLabel *, GridColumns>, GridRows> m_grid{};
     std::array<std::array<QLabel *, CardCellCount>, 2> m_cards{};

@@ -5,8 +5,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Plimso"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Plimso"));
+    QApplication::setApplicationName(plimso::ApplicationTitle);
     QApplication::setOrganizationName(QStringLiteral("Kestrane"));
     QApplication::setDesktopFileName(QStringLiteral("plimso"));
 

@@ -3,6 +3,8 @@
 
 #include "guessfield.h"
 
+#include "scores/best.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -190,7 +192,11 @@ void TForm1::FreeSquare2Click() {
     guarded([this] { startNewGame(); });
 }
 
-void TForm1::BestScores1Click() {}
+void TForm1::BestScores1Click() {
+    m_frmBestScores->exec();
+    // "OK" may have brought the best meter up to date.
+    render();
+}
 
 void TForm1::ContentsClick() {}
 

@@ -20,4 +20,11 @@ QString DrawNumber(GameState &state, Random &random, int player) {
     return QString::number(number);
 }
 
+void ShowSuccessPanel(GameState &state, Random &random) {
+    state.PanelYesVisible = true;
+    const int count = drawCount(state.GuessRow);
+    for (int slot = 0; slot < count; ++slot)
+        state.DrawSlots.at(slot) = DrawNumber(state, random, state.CurrentPlayer);
+}
+
 } // namespace plimso

@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace plimso;
@@ -58,11 +59,14 @@ private slots:
     void cellsSpeakTheirState();
 
 private:
+    QTemporaryDir m_store;
     std::unique_ptr<TForm1> m_window;
 };
 
 void TestMainWindow::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
+    // The best scores go to a folder of the test's own, never the player's.
+    QVERIFY(m_store.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
     m_window = std::make_unique<TForm1>([] { return FixedTime; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
