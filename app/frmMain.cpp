@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "about.h"
+#include "artwork.h"
 #include "guessfield.h"
 #include "meter.h"
 #include "widgets.h"
@@ -69,6 +71,7 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(tr("Plimso - Word Bingo"));
     setFont(uiFont(11));
+    setWindowIcon(windowIcon());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -115,6 +118,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::createDialogs() {
+    m_aboutBox = new TAboutBox(this);
     m_frmBestScores = new TfrmBestScores(m_bestScores, m_settings, m_state, this);
     m_frmWinner = new TfrmWinner(m_bestScores, m_settings, m_state, this);
 }

@@ -21,7 +21,9 @@ class QTimer;
 namespace plimso {
 
 class GuessField;
+class HelpWindow;
 class Meter;
+class TAboutBox;
 class TfrmBestScores;
 class TfrmWinner;
 
@@ -91,8 +93,10 @@ private:
     GameState m_state;
     BestScoreTable m_bestScores;
 
+    TAboutBox *m_aboutBox = nullptr;
     TfrmBestScores *m_frmBestScores = nullptr;
     TfrmWinner *m_frmWinner = nullptr;
+    HelpWindow *m_helpWindow = nullptr;
 
     std::array<std::array<QLabel *, GridColumns>, GridRows> m_grid{};
     std::array<std::array<QLabel *, CardCellCount>, 2> m_cards{};

@@ -1,7 +1,9 @@
 // The menu bar and its commands: a new game, best scores, the game options, help.
 #include "frmMain.h"
 
+#include "about.h"
 #include "guessfield.h"
+#include "helpwindow.h"
 
 #include "scores/best.h"
 
@@ -198,8 +200,15 @@ void TForm1::BestScores1Click() {
     render();
 }
 
-void TForm1::ContentsClick() {}
+void TForm1::ContentsClick() {
+    // One help window for the run, kept open beside the game until the player closes it.
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(this);
+    m_helpWindow->showTopic(helpFilePath(), QStringLiteral("Contents"));
+}
 
-void TForm1::AboutClick() {}
+void TForm1::AboutClick() {
+    m_aboutBox->exec();
+}
 
 } // namespace plimso

@@ -1,6 +1,7 @@
 // The main window's controls, each at its pixel rectangle.
 #include "frmMain.h"
 
+#include "artwork.h"
 #include "guessfield.h"
 #include "meter.h"
 #include "widgets.h"
@@ -73,6 +74,7 @@ void TForm1::buildControls(QWidget *client) {
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(265, 237, 152, 158);
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->setPixmap(QPixmap::fromImage(logoPicture(i)));
         image->setAccessibleName(tr("Plimso logo"));
         image->setVisible(i == 0);
         m_images.at(i) = image;
