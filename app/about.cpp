@@ -4,11 +4,14 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace plimso {
 
@@ -85,6 +88,14 @@ TAboutBox::TAboutBox(QWidget *parent)
     version->setObjectName(QStringLiteral("Label7"));
     version->setAccessibleName(QStringLiteral("Version 2.1"));
     version->setGeometry(178, 22, 53, 13);
+    // The text just fits its place in MS Sans Serif; a wider stand-in face is narrowed so
+    // that the version number is not cut off.
+    QFont versionFont = version->font();
+    const int needed = QFontMetrics(versionFont).horizontalAdvance(version->text());
+    if (needed > version->width()) {
+        versionFont.setStretch(std::max(50, 100 * version->width() / needed));
+        version->setFont(versionFont);
+    }
 
     pictureLabel(panel, QStringLiteral("Image2"), QStringLiteral("Kestrane logo"),
                  QRect(54, 54, 151, 67), publisherLogo());

@@ -126,8 +126,10 @@ void TestAbout::texts() {
     QVERIFY(title->font().bold());
     QVERIFY(title->font().italic());
     QCOMPARE(title->font().pixelSize(), 32);
-    QCOMPARE(m_box->findChild<QLabel *>(QStringLiteral("Label7"))->text(),
-             QStringLiteral("Version 2.1"));
+    const auto *version = m_box->findChild<QLabel *>(QStringLiteral("Label7"));
+    QCOMPARE(version->text(), QStringLiteral("Version 2.1"));
+    // Whatever face stands in for MS Sans Serif, the version is not cut off.
+    QVERIFY(QFontMetrics(version->font()).horizontalAdvance(version->text()) <= version->width());
     const auto *ok = m_box->findChild<QPushButton *>(QStringLiteral("OKButton"));
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
