@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
-
 namespace plimso {
 
 namespace {
@@ -91,11 +89,13 @@ TAboutBox::TAboutBox(QWidget *parent)
     // The text just fits its place in MS Sans Serif; a wider stand-in face is narrowed so
     // that the version number is not cut off.
     QFont versionFont = version->font();
-    const int needed = QFontMetrics(versionFont).horizontalAdvance(version->text());
-    if (needed > version->width()) {
-        versionFont.setStretch(std::max(50, 100 * version->width() / needed));
-        version->setFont(versionFont);
+    int stretch = 100;
+    while (stretch > 50 &&
+           QFontMetrics(versionFont).horizontalAdvance(version->text()) > version->width()) {
+        stretch -= 5;
+        versionFont.setStretch(stretch);
     }
+    version->setFont(versionFont);
 
     pictureLabel(panel, QStringLiteral("Image2"), QStringLiteral("Kestrane logo"),
                  QRect(54, 54, 151, 67), publisherLogo());
