@@ -1,0 +1,538 @@
+// The best-score table and its store, always in a temporary folder.
+#include "game/newgame.h"
+#include "scores/bestscores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <climits>
+#include <functional>
+#include <map>
+
+using namespace plimso;
+
+namespace {
+
+// Every entry with the names of its two stored values, written out independently of the code
+// that builds them.
+struct EntryNames {
+    Pattern GamePattern;
+    int WordLength;
+    const char *Name;
+    const char *Score;
+};
+
+constexpr EntryNames AllEntries[] = {
+    {Pattern::FourCorners, 5, "Name4", "Score4"},
+    {Pattern::FourCorners, 6, "Name46", "Score46"},
+    {Pattern::FourCorners, 7, "Name47", "Score47"},
+    {Pattern::FiveInARow, 5, "Name5", "Score5"},
+    {Pattern::FiveInARow, 6, "Name56", "Score56"},
+    {Pattern::FiveInARow, 7, "Name57", "Score57"},
+    {Pattern::Blackout, 5, "NameOut", "ScoreOut"},
+    {Pattern::Blackout, 6, "NameOut6", "ScoreOut6"},
+    {Pattern::Blackout, 7, "NameOut7", "ScoreOut7"},
+    {Pattern::XMarksTheSpot, 5, "NameX", "ScoreX"},
+    {Pattern::XMarksTheSpot, 6, "NameX6", "ScoreX6"},
+    {Pattern::XMarksTheSpot, 7, "NameX7", "ScoreX7"},
+    {Pattern::BoxMeIn, 5, "NameBox", "ScoreBox"},
+    {Pattern::BoxMeIn, 6, "NameBox6", "ScoreBox6"},
+    {Pattern::BoxMeIn, 7, "NameBox7", "ScoreBox7"},
+};
+
+using StoreValues = std::map<QString, QString>;
+
+const BestScoreEntry Default{QStringLiteral("Kestrane"), QStringLiteral("25")};
+
+// A full store in which every value differs from every other: entry i is "player i", score
+// i + 1.
+StoreValues distinctStore() {
+    StoreValues values;
+    int i = 0;
+    for (const EntryNames &entry : AllEntries) {
+        values[QLatin1String(entry.Name)] = QStringLiteral("player %1").arg(i);
+        values[QLatin1String(entry.Score)] = QString::number(i + 1);
+        ++i;
+    }
+    return values;
+}
+
+StoreValues defaultStore() {
+    StoreValues values;
+    for (const EntryNames &entry : AllEntries) {
+        values[QLatin1String(entry.Name)] = Default.Name;
+        values[QLatin1String(entry.Score)] = Default.Score;
+    }
+    return values;
+}
+
+void writeStore(const QString &path, const StoreValues &values) {
+    QSettings store(path, QSettings::IniFormat);
+    for (const auto &[name, text] : values)
+        store.setValue(name, text);
+    store.sync();
+    QCOMPARE(store.status(), QSettings::NoError);
+}
+
+// What a fresh QSettings finds in the file, every value as the text it holds.
+StoreValues readStore(const QString &path) {
+    QSettings store(path, QSettings::IniFormat);
+    StoreValues values;
+    for (const QString &key : store.allKeys()) {
+        const QVariant value = store.value(key);
+        values[key] =
+            value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("<not text>");
+    }
+    return values;
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+StoreValues tableContents(const BestScoreTable &table) {
+    StoreValues values;
+    for (const EntryNames &entry : AllEntries) {
+        const auto found = table.BestScoreFor(entry.GamePattern, entry.WordLength);
+        values[QLatin1String(entry.Name)] = found ? found->Name : QStringLiteral("<none>");
+        values[QLatin1String(entry.Score)] = found ? found->Score : QStringLiteral("<none>");
+    }
+    return values;
+}
+
+QString describe(const StoreValues &values) {
+    QStringList parts;
+    for (const auto &[name, text] : values)
+        parts << name + u'=' + text;
+    return parts.join(QStringLiteral(", "));
+}
+
+#define COMPARE_VALUES(actual, expected)                                                           \
+    QVERIFY2(                                                                                      \
+        (actual) == (expected),                                                                    \
+        qPrintable(QStringLiteral("got %1\nwanted %2").arg(describe(actual), describe(expected))))
+
+int meterFor(const BestScoreTable &table, Pattern pattern, int length, int startPercent = -1) {
+    GameSettings settings;
+    settings.GamePattern = pattern;
+    settings.WordLength = length;
+    GameState state;
+    state.BestMeterPercent = startPercent;
+    table.UpdateBestMeter(settings, state);
+    return state.BestMeterPercent;
+}
+
+} // namespace
+
+class TestBestScores : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void firstStartWritesThirtyDefaults();
+    void everyValueFillsItsOwnEntry();
+    void storeWithoutName46GetsTheOtherEntries_data();
+    void storeWithoutName46GetsTheOtherEntries();
+    void missingValueReadsZeroAndIsNotWritten();
+    void userStoreLivesInTheConfigFolder();
+
+    void newBestIsStrictlyLower_data();
+    void newBestIsStrictlyLower();
+    void meterAsksForFourPercentAWord_data();
+    void meterAsksForFourPercentAWord();
+    void meterUpdateServesTheNewGame();
+
+    void recordedNameRoundTripsAndTouchesNothingElse_data();
+    void recordedNameRoundTripsAndTouchesNothingElse();
+    void resetRestoresEveryDefault();
+
+    void badScoreTextIsReported_data();
+    void badScoreTextIsReported();
+    void valueThatIsNotTextIsReported();
+    void unwritableStoreIsReported_data();
+    void unwritableStoreIsReported();
+    void failedWritesKeepTheirOrder();
+    void unreadableStoreIsKeptAside_data();
+    void unreadableStoreIsKeptAside();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_store;
+};
+
+void TestBestScores::initTestCase() {
+    // A safety net: should anything reach for the player's own settings, it lands in the test
+    // area instead.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestBestScores::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_store = m_folder->filePath(QStringLiteral("Kestrane/Plimso.conf"));
+}
+
+void TestBestScores::firstStartWritesThirtyDefaults() {
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+
+    COMPARE_VALUES(readStore(m_store), defaultStore());
+    COMPARE_VALUES(tableContents(table), defaultStore());
+    const QList<QByteArray> lines = fileBytes(m_store).trimmed().split('\n');
+    QCOMPARE(lines.size(), 31);
+    QCOMPARE(lines.first(), "[General]");
+    for (const EntryNames &entry : AllEntries) {
+        QVERIFY(lines.contains(QByteArray(entry.Name) + "=Kestrane"));
+        QVERIFY(lines.contains(QByteArray(entry.Score) + "=25"));
+        QCOMPARE(meterFor(table, entry.GamePattern, entry.WordLength), 100);
+    }
+}
+
+void TestBestScores::everyValueFillsItsOwnEntry() {
+    writeStore(m_store, distinctStore());
+    const QByteArray before = fileBytes(m_store);
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    COMPARE_VALUES(tableContents(table), distinctStore());
+    QCOMPARE(fileBytes(m_store), before);
+}
+
+void TestBestScores::storeWithoutName46GetsTheOtherEntries_data() {
+    QTest::addColumn<bool>("withLongerEntries");
+    // The three five-letter entries of the oldest patterns, as an old store holds them.
+    QTest::newRow("only the old five-letter entries") << false;
+    // Name46 alone decides: what else the store holds of the other entries is replaced too.
+    QTest::newRow("everything but Name46") << true;
+}
+
+void TestBestScores::storeWithoutName46GetsTheOtherEntries() {
+    QFETCH(bool, withLongerEntries);
+    const StoreValues oldEntries{
+        {"Name4", "Ann"}, {"Score4", "3"}, {"Name5", "Bob"},
+        {"Score5", "4"},  {"NameOut", ""}, {"ScoreOut", "05"},
+    };
+    StoreValues stored = oldEntries;
+    if (withLongerEntries) {
+        stored = distinctStore();
+        stored.erase("Name46");
+        for (const auto &[name, text] : oldEntries)
+            stored.insert_or_assign(name, text);
+    }
+    writeStore(m_store, stored);
+
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+
+    StoreValues expected = defaultStore();
+    for (const auto &[name, text] : oldEntries)
+        expected.insert_or_assign(name, text);
+    COMPARE_VALUES(readStore(m_store), expected);
+    COMPARE_VALUES(tableContents(table), expected);
+    QCOMPARE(table.BestScoreFor(Pattern::BoxMeIn, 6), Default);
+}
+
+void TestBestScores::missingValueReadsZeroAndIsNotWritten() {
+    StoreValues stored = distinctStore();
+    stored.erase("Score57");
+    writeStore(m_store, stored);
+    const QByteArray before = fileBytes(m_store);
+
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+
+    QCOMPARE(table.BestScoreFor(Pattern::FiveInARow, 7)->Score, QStringLiteral("0"));
+    QCOMPARE(fileBytes(m_store), before);
+    QVERIFY(!table.IsNewBest(Pattern::FiveInARow, 7, 1));
+    QCOMPARE(meterFor(table, Pattern::FiveInARow, 7), 0);
+    stored.emplace("Score57", "0");
+    COMPARE_VALUES(tableContents(table), stored);
+}
+
+void TestBestScores::userStoreLivesInTheConfigFolder() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder->path());
+    BestScoreTable table;
+    QCOMPARE(table.storeLocation(), m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    COMPARE_VALUES(readStore(m_store), defaultStore());
+}
+
+void TestBestScores::newBestIsStrictlyLower_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("newBest");
+    QTest::newRow("one word fewer") << "25" << 24 << true;
+    QTest::newRow("a tie keeps the holder") << "25" << 25 << false;
+    QTest::newRow("more words") << "25" << 26 << false;
+    QTest::newRow("leading zeros count as the number") << "007" << 6 << true;
+    QTest::newRow("leading zeros tie") << "007" << 7 << false;
+    QTest::newRow("missing score cannot be beaten") << "0" << 1 << false;
+}
+
+void TestBestScores::newBestIsStrictlyLower() {
+    QFETCH(QString, stored);
+    QFETCH(int, score);
+    QFETCH(bool, newBest);
+    StoreValues values = defaultStore();
+    values["ScoreX6"] = stored;
+    writeStore(m_store, values);
+    BestScoreTable table(m_store);
+    table.LoadBestScores();
+
+    QCOMPARE(table.BestScoreFor(Pattern::XMarksTheSpot, 6)->Score, stored);
+    QCOMPARE(table.IsNewBest(Pattern::XMarksTheSpot, 6, score), newBest);
+    QVERIFY(!table.IsNewBest(Pattern::XMarksTheSpot, 4, 1));
+    QVERIFY(!table.IsNewBest(Pattern{9}, 6, 1));
+}
+
+void TestBestScores::meterAsksForFourPercentAWord_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("default fills the meter") << 5 << "25" << 100;
+    QTest::newRow("above 25 asks for more than full") << 5 << "30" << 120;
+    QTest::newRow("leading zeros") << 5 << "007" << 28;
+    QTest::newRow("zero leaves it empty") << 5 << "0" << 0;
+    QTest::newRow("too large to multiply stays full") << 5 << "2147483647" << INT_MAX;
+    QTest::newRow("word length outside the table leaves it") << 4 << "30" << 55;
+}
+
+void TestBestScores::meterAsksForFourPercentAWord() {
+    QFETCH(int, length);
+    QFETCH(QString, stored);
+    QFETCH(int, percent);
+    StoreValues values = defaultStore();
+    values["ScoreBox"] = stored;
+    writeStore(m_store, values);
+    BestScoreTable table(m_store);
+    table.LoadBestScores();
+    QCOMPARE(meterFor(table, Pattern::BoxMeIn, length, 55), percent);
+}
+
+void TestBestScores::meterUpdateServesTheNewGame() {
+    StoreValues values = defaultStore();
+    values["Score56"] = "30";
+    writeStore(m_store, values);
+    BestScoreTable table(m_store);
+    table.LoadBestScores();
+
+    GameSettings settings;
+    settings.WordLength = 6;
+    GameState state;
+    Random random;
+    StartNewGame(
+        settings, state, random, [] { return 4321; },
+        std::bind_front(&BestScoreTable::UpdateBestMeter, std::cref(table)));
+    QCOMPARE(state.BestMeterPercent, 120);
+}
+
+void TestBestScores::recordedNameRoundTripsAndTouchesNothingElse_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("spaces only") << "   ";
+    QTest::newRow("surrounding spaces") << "  Ann  ";
+    QTest::newRow("non-ASCII") << QStringLiteral("Zoë Ørsted 山田 🎲");
+    QString longName;
+    for (int i = 0; i < 1000; ++i)
+        longName += QStringLiteral("Kestrane%1").arg(i % 10, 2, 10, QChar(u'0'));
+    QTest::newRow("10,000 characters") << longName.left(10000);
+    QTest::newRow("newline") << "Ann\nBob";
+    QTest::newRow("equals sign") << "a=b";
+    QTest::newRow("semicolon") << "Ann; Bob";
+    QTest::newRow("comma") << "Smith, John";
+    QTest::newRow("section header") << "[General]";
+    QTest::newRow("looks like a value") << "Score5=1";
+    QTest::newRow("leading at sign") << "@Variant(1)";
+    QTest::newRow("quotes and backslashes") << R"("Ann" \n \\ \)";
+}
+
+void TestBestScores::recordedNameRoundTripsAndTouchesNothingElse() {
+    QFETCH(QString, name);
+    BestScoreTable table(m_store);
+    table.LoadBestScores();
+    table.RecordBestScore(Pattern::FiveInARow, 5, name, 12);
+
+    StoreValues expected = defaultStore();
+    expected["Name5"] = name;
+    expected["Score5"] = "12";
+    COMPARE_VALUES(tableContents(table), expected);
+    COMPARE_VALUES(readStore(m_store), expected);
+
+    BestScoreTable reloaded(m_store);
+    QCOMPARE(reloaded.LoadBestScores(), std::nullopt);
+    COMPARE_VALUES(tableContents(reloaded), expected);
+}
+
+void TestBestScores::resetRestoresEveryDefault() {
+    StoreValues stored = distinctStore();
+    stored.erase("Score57");
+    writeStore(m_store, stored);
+    BestScoreTable table(m_store);
+    table.LoadBestScores();
+
+    table.ResetBestScores();
+    COMPARE_VALUES(tableContents(table), defaultStore());
+    COMPARE_VALUES(readStore(m_store), defaultStore());
+    const QByteArray once = fileBytes(m_store);
+    table.ResetBestScores();
+    QCOMPARE(fileBytes(m_store), once);
+}
+
+void TestBestScores::badScoreTextIsReported_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("trailing letters") << "12x";
+    QTest::newRow("surrounding blanks") << " 12 ";
+    QTest::newRow("beyond 32 bits") << "99999999999";
+    QTest::newRow("one past the 32-bit limit") << "2147483648";
+    QTest::newRow("fraction") << "12.5";
+}
+
+void TestBestScores::badScoreTextIsReported() {
+    QFETCH(QString, stored);
+    StoreValues values = defaultStore();
+    values["ScoreOut7"] = stored;
+    writeStore(m_store, values);
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    QCOMPARE(table.BestScoreFor(Pattern::Blackout, 7)->Score, stored);
+
+    const auto checkMessage = [&](const std::function<void()> &operation) {
+        try {
+            operation();
+            QFAIL("no failure reported");
+        } catch (const ScoreError &error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.contains(QStringLiteral("\"ScoreOut7\"")), qPrintable(message));
+            QVERIFY2(message.contains(u'"' + stored + u'"'), qPrintable(message));
+        }
+    };
+    checkMessage([&] { table.IsNewBest(Pattern::Blackout, 7, 3); });
+    GameSettings settings;
+    settings.GamePattern = Pattern::Blackout;
+    settings.WordLength = 7;
+    GameState state;
+    state.BestMeterPercent = 55;
+    checkMessage([&] { table.UpdateBestMeter(settings, state); });
+    QCOMPARE(state.BestMeterPercent, 55);
+    // Other entries go on working, and nothing was lost.
+    QVERIFY(table.IsNewBest(Pattern::Blackout, 6, 3));
+    COMPARE_VALUES(readStore(m_store), values);
+}
+
+void TestBestScores::valueThatIsNotTextIsReported() {
+    StoreValues values = distinctStore();
+    values.erase("ScoreX");
+    writeStore(m_store, values);
+    {
+        QFile file(m_store);
+        QVERIFY(file.open(QIODevice::Append));
+        // Unquoted commas make the value a list.
+        file.write("ScoreX=1, 2\n");
+    }
+    BestScoreTable table(m_store);
+    try {
+        table.LoadBestScores();
+        QFAIL("no failure reported");
+    } catch (const StoreError &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("\"ScoreX\"")),
+                 error.what());
+    }
+    // The values before it in the reading order are in; those after it are not.
+    QCOMPARE(table.BestScoreFor(Pattern::XMarksTheSpot, 7)->Name, values["NameX7"]);
+    QCOMPARE(table.BestScoreFor(Pattern::XMarksTheSpot, 6)->Score, QString());
+}
+
+void TestBestScores::unwritableStoreIsReported_data() {
+    QTest::addColumn<QString>("blocker");
+    // Root writes through any permission bits, so the store is blocked by what the path is.
+    QTest::newRow("the store file is a folder") << "Kestrane/Plimso.conf";
+    QTest::newRow("the store folder is a file") << "Kestrane";
+}
+
+void TestBestScores::unwritableStoreIsReported() {
+    QFETCH(QString, blocker);
+    const QString blockerPath = m_folder->filePath(blocker);
+    if (blocker.endsWith(QStringLiteral(".conf")))
+        QVERIFY(QDir().mkpath(blockerPath));
+    else
+        writeBytes(blockerPath, "not a folder");
+
+    BestScoreTable table(m_store);
+    try {
+        table.LoadBestScores();
+        QFAIL("no failure reported");
+    } catch (const StoreError &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(m_store), error.what());
+    }
+    // The reading was done: every value reads as missing, and no default was taken in.
+    for (const EntryNames &entry : AllEntries)
+        QCOMPARE(table.BestScoreFor(entry.GamePattern, entry.WordLength),
+                 (BestScoreEntry{"0", "0"}));
+}
+
+void TestBestScores::failedWritesKeepTheirOrder() {
+    BestScoreTable table(m_store);
+    table.LoadBestScores();
+    table.RecordBestScore(Pattern::FourCorners, 6, QStringLiteral("Ann"), 9);
+    QVERIFY(QFile::remove(m_store));
+    QVERIFY(QDir().mkpath(m_store));
+
+    // The store is written first: its failure leaves the entry as it was.
+    QVERIFY_THROWS_EXCEPTION(StoreError, table.RecordBestScore(Pattern::FourCorners, 6, "Bob", 3));
+    QCOMPARE(table.BestScoreFor(Pattern::FourCorners, 6), (BestScoreEntry{"Ann", "9"}));
+
+    // Memory is reset first: it stays reset though the store failed.
+    QVERIFY_THROWS_EXCEPTION(StoreError, table.ResetBestScores());
+    COMPARE_VALUES(tableContents(table), defaultStore());
+}
+
+void TestBestScores::unreadableStoreIsKeptAside_data() {
+    QTest::addColumn<QByteArray>("garbled");
+    QTest::newRow("unclosed section") << QByteArray("[General\nName4=Ann\nScore4=3\n");
+    QTest::newRow("line without a value") << QByteArray("[General]\nName4=Ann\nScore4\n");
+    QTest::newRow("binary") << QByteArray("\xff\xfe\x00\x01\x02garbage", 12);
+}
+
+void TestBestScores::unreadableStoreIsKeptAside() {
+    QFETCH(QByteArray, garbled);
+    writeBytes(m_store, garbled);
+
+    BestScoreTable table(m_store);
+    const std::optional<QString> notice = table.LoadBestScores();
+    QVERIFY(notice.has_value());
+
+    const QDir folder(QFileInfo(m_store).absolutePath());
+    const QStringList kept =
+        folder.entryList({QStringLiteral("Plimso.conf.unreadable-*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = folder.filePath(kept.first());
+    QCOMPARE(fileBytes(keptPath), garbled);
+    QVERIFY2(notice->contains(keptPath), qPrintable(*notice));
+
+    // From here on the store is an empty one that got its defaults; the notice came once.
+    COMPARE_VALUES(tableContents(table), defaultStore());
+    COMPARE_VALUES(readStore(m_store), defaultStore());
+    BestScoreTable again(m_store);
+    QCOMPARE(again.LoadBestScores(), std::nullopt);
+    QCOMPARE(folder.entryList({QStringLiteral("Plimso.conf.unreadable-*")}, QDir::Files).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestBestScores)
+#include "tst_bestscores.moc"
