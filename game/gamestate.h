@@ -58,12 +58,14 @@ struct NumberPool {
 struct GridCell {
     QString Text;
     Colour Background = Colour::White;
+    friend bool operator==(const GridCell &, const GridCell &) = default;
 };
 
 struct CardCell {
     QString Text;
     Colour Background = Colour::White;
     Colour Foreground = Colour::Black;
+    friend bool operator==(const CardCell &, const CardCell &) = default;
 };
 
 // A card's cells and numbers are kept column by column: element k (from 0) is row k % 5 + 1,

@@ -1,0 +1,23 @@
+// Lets a test answer a modal dialog or message box that the code under test opens and waits on.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Calls `answer` with the next modal window to appear; the caller then runs the code that
+// opens it. Each call answers one window.
+inline void answerNextModal(std::function<void(QWidget *)> answer) {
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        }
+    });
+    poll->start();
+}

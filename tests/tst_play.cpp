@@ -1,0 +1,157 @@
+// Whole games played through the real window from the keyboard.
+#include "app/frmMain.h"
+#include "modal.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace plimso;
+
+namespace {
+
+constexpr int FixedTime = 36'000'000; // 10:00:00.000
+
+} // namespace
+
+class TestPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void shortGuessIsRefusedWithAMessage_data();
+    void shortGuessIsRefusedWithAMessage();
+    void failedWordShowsItAndPassesOn();
+    void gameIsPlayedToAWinFromTheKeyboard();
+
+private:
+    QLineEdit *guessField() const { return m_window->findChild<QLineEdit *>("edtGuess"); }
+    void typeGuess(const QString &guess) {
+        QTest::keyClicks(guessField(), guess);
+        QTest::keyClick(guessField(), Qt::Key_Return);
+    }
+
+    QTemporaryDir m_store;
+    std::unique_ptr<TForm1> m_window;
+};
+
+void TestPlay::initTestCase() {
+    QVERIFY(m_store.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+}
+
+void TestPlay::init() {
+    m_window = std::make_unique<TForm1>([] { return FixedTime; });
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QApplication::focusWidget(), guessField());
+}
+
+void TestPlay::cleanup() {
+    m_window.reset();
+}
+
+void TestPlay::shortGuessIsRefusedWithAMessage_data() {
+    QTest::addColumn<QKeySequence>("lengthKey");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("5 letters, empty") << QKeySequence(Qt::Key_F5) << 5 << "";
+    QTest::newRow("5 letters, four") << QKeySequence(Qt::Key_F5) << 5 << "abcd";
+    QTest::newRow("6 letters, five") << QKeySequence(Qt::Key_F6) << 6 << "abcde";
+    QTest::newRow("7 letters, six") << QKeySequence(Qt::Key_F7) << 7 << "abcdef";
+}
+
+void TestPlay::shortGuessIsRefusedWithAMessage() {
+    QFETCH(QKeySequence, lengthKey);
+    QFETCH(int, length);
+    QFETCH(QString, typed);
+    QTest::keySequence(m_window.get(), lengthKey);
+    QCOMPARE(m_window->settings().WordLength, length);
+    const GameState before = m_window->state();
+
+    QString caption;
+    QString message;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        caption = box->windowTitle();
+        message = box->text();
+        QCOMPARE(box->buttons().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+    });
+    guessField()->setFocus();
+    typeGuess(typed);
+    QCOMPARE(caption, QStringLiteral("Plimso"));
+    QCOMPARE(message, QStringLiteral("Please Enter a %1 Letter Word!").arg(length));
+    QCOMPARE(guessField()->text(), typed);
+    // The window takes the focus back once the box has closed.
+    QCOMPARE(m_window->focusWidget(), guessField());
+    QCOMPARE(m_window->state().GuessRow, 1);
+    QCOMPARE(m_window->state().GuessGrid, before.GuessGrid);
+}
+
+void TestPlay::failedWordShowsItAndPassesOn() {
+    const QString secret = m_window->state().SecretWord;
+    const QString wrong = secret.at(0) == u'z' ? QStringLiteral("aaaaa") : QStringLiteral("zzzzz");
+    for (int row = 1; row <= 5; ++row)
+        typeGuess(wrong);
+    auto *sorry = m_window->findChild<QWidget *>("PanelSorry");
+    QVERIFY(sorry->isVisible());
+    QCOMPARE(m_window->findChild<QLabel *>("LabelShowWord")->text(), secret);
+    QCOMPARE(QApplication::focusWidget(), m_window->findChild<QPushButton *>("btnPanelSorry"));
+    QCOMPARE(m_window->findChild<QLabel *>("L51")->text(), wrong.left(1));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!sorry->isVisible());
+    QCOMPARE(m_window->state().WordCount, 2);
+    QCOMPARE(m_window->state().GuessRow, 1);
+    QVERIFY(m_window->findChild<QLabel *>("L11")->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), guessField());
+}
+
+void TestPlay::gameIsPlayedToAWinFromTheKeyboard() {
+    bool won = false;
+    int wordsAtWin = 0;
+    QString winnerCaption;
+    for (int word = 0; word < 40 && !won; ++word) {
+        const int wordCount = m_window->state().WordCount;
+        typeGuess(m_window->state().SecretWord);
+        auto *continueButton = m_window->findChild<QPushButton *>("btnPanelYes");
+        QVERIFY(continueButton->isVisible());
+        QCOMPARE(QApplication::focusWidget(), continueButton);
+        // A word found at the first guess earns ten numbers.
+        QVERIFY(!m_window->findChild<QLabel *>("W10")->text().isEmpty());
+
+        answerNextModal([&](QWidget *modal) {
+            won = true;
+            wordsAtWin = wordCount;
+            winnerCaption = modal->windowTitle();
+            // Enter presses the dialog's default button, "OK".
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        QTest::keyClick(continueButton, Qt::Key_Return);
+        if (!won) {
+            QCOMPARE(m_window->state().WordCount, wordCount + 1);
+            // No winner appeared: the waiting answer must not catch a later box.
+            QTest::qWait(20);
+        }
+    }
+    QVERIFY2(won, "five in a row is won within forty words");
+    QCOMPARE(winnerCaption, QStringLiteral("We Have A Winner"));
+    QVERIFY(wordsAtWin >= 1);
+    // A fresh game follows, with the focus back in the guess field.
+    QCOMPARE(m_window->state().WordCount, 1);
+    QCOMPARE(m_window->state().GuessRow, 1);
+    QVERIFY(m_window->findChild<QLabel *>("W1")->text().isEmpty());
+    QCOMPARE(m_window->focusWidget(), guessField());
+}
+
+QTEST_MAIN(TestPlay)
+#include "tst_play.moc"
