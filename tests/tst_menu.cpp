@@ -1,0 +1,309 @@
+// The menu bar: its items, the option commands, the logo animation, help and the About box.
+#include "app/frmMain.h"
+#include "app/helpwindow.h"
+#include "modal.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace plimso;
+
+namespace {
+
+constexpr int FixedTime = 50'000'000;
+
+// Fails the test if a picture hides while no other picture shows.
+class BlinkWatch : public QObject {
+public:
+    explicit BlinkWatch(std::array<QWidget *, 3> images)
+        : m_images(images) {
+        for (QWidget *image : m_images)
+            image->installEventFilter(this);
+    }
+    bool blinked = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Hide) {
+            const bool otherShows = std::any_of(m_images.begin(), m_images.end(), [&](QWidget *w) {
+                return w != watched && !w->isHidden();
+            });
+            blinked = blinked || !otherShows;
+        }
+        return false;
+    }
+
+private:
+    std::array<QWidget *, 3> m_images;
+};
+
+} // namespace
+
+class TestMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void itemsAtStartUp_data();
+    void itemsAtStartUp();
+    void checkedOptionDoesNothing();
+    void patternItemsNameTheGame();
+    void functionKeysSwitchTheWordLength_data();
+    void functionKeysSwitchTheWordLength();
+    void playerSwitchesCarryPlayerTwosFreeSquare();
+    void freeSquareTwiceIsOffAgain();
+    void optionChangeMidGameStartsAfresh();
+    void logoStepsWithoutBlinking();
+    void helpOpensAtContents();
+    void aboutBoxOpensAndCloses();
+
+private:
+    QAction *item(const QString &name) const {
+        auto *action = m_window->findChild<QAction *>(name);
+        if (!action)
+            qFatal("no menu item %s", qPrintable(name));
+        return action;
+    }
+
+    QTemporaryDir m_store;
+    std::unique_ptr<TForm1> m_window;
+};
+
+void TestMenu::initTestCase() {
+    QVERIFY(m_store.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+}
+
+void TestMenu::init() {
+    m_window = std::make_unique<TForm1>([] { return FixedTime; });
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestMenu::cleanup() {
+    m_window.reset();
+}
+
+void TestMenu::itemsAtStartUp_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    auto row = [](const char *menu, const char *name, const char *caption,
+                  QKeySequence shortcut = {}, bool checked = false, bool enabled = true) {
+        QTest::newRow(name) << QString(menu) << QString(name) << QString(caption) << shortcut
+                            << checked << enabled;
+    };
+    row("File1", "NewGame", "&New Game", Qt::Key_F2);
+    row("File1", "BestScores1", "Best Sco&res", Qt::Key_F3);
+    row("File1", "Exit1", "E&xit");
+    row("Format1", "N01", "&1  Player", {}, true);
+    row("Format1", "N02", "&2  Players");
+    row("Format1", "N05", "&5  Letter Words", Qt::Key_F5, true);
+    row("Format1", "N06", "&6  Letter Words", Qt::Key_F6);
+    row("Format1", "N07", "&7  Letter Words", Qt::Key_F7);
+    row("Format1", "FourCorners1", "&4 Corners");
+    row("Format1", "FiveinaRow1", "5 in a Ro&w", {}, true);
+    row("Format1", "BlackOut1", "Blac&k Out");
+    row("Format1", "BoxMeIn1", "Box Me &In");
+    row("Format1", "XMarkstheSpot1", "X &Marks the Spot");
+    row("Player1Options1", "FreeSquare1", "Free &Square");
+    row("Player2Options1", "FreeSquare2", "Free S&quare");
+    row("Help", "Contents", "&Contents", Qt::Key_F1);
+    row("Help", "About", "&About Plimso");
+}
+
+void TestMenu::itemsAtStartUp() {
+    QFETCH(QString, menu);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    QAction *action = item(name);
+    QVERIFY(m_window->findChild<QMenu *>(menu)->actions().contains(action));
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(action->isChecked(), checked);
+    QCOMPARE(action->isEnabled(), enabled);
+}
+
+void TestMenu::checkedOptionDoesNothing() {
+    // The order of the bar, and the one menu disabled while one plays.
+    QStringList bar;
+    for (QAction *menu : m_window->menuBar()->actions())
+        bar << menu->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Game Options", "Player 1 O&ptions", "Pla&yer 2 Options",
+                               "&Help"}));
+    QVERIFY(!m_window->findChild<QMenu *>("Player2Options1")->isEnabled());
+
+    const GameState before = m_window->state();
+    for (const char *name : {"N01", "N05", "FiveinaRow1"}) {
+        item(name)->trigger();
+        QVERIFY2(item(name)->isChecked(), name);
+        QCOMPARE(m_window->state().Cards, before.Cards);
+        QCOMPARE(m_window->state().SecretWord, before.SecretWord);
+    }
+    QCOMPARE(m_window->state().LabelGame, QStringLiteral("5-in-a-Row"));
+}
+
+void TestMenu::patternItemsNameTheGame() {
+    const std::array<std::pair<const char *, const char *>, 6> steps{{
+        {"FourCorners1", "Four Corners"},
+        {"FiveinaRow1", "Five in a Row"},
+        {"BlackOut1", "Blackout"},
+        {"XMarkstheSpot1", "X Marks The Spot"},
+        {"BoxMeIn1", "Box Me In"},
+        {"BoxMeIn1", "Box Me In"},
+    }};
+    for (const auto &[name, caption] : steps) {
+        item(name)->trigger();
+        QCOMPARE(m_window->findChild<QLabel *>("LabelGame")->text(), QString(caption));
+        int checkedPatterns = 0;
+        for (const char *other :
+             {"FourCorners1", "FiveinaRow1", "BlackOut1", "BoxMeIn1", "XMarkstheSpot1"})
+            checkedPatterns += item(other)->isChecked();
+        QCOMPARE(checkedPatterns, 1);
+        QVERIFY(item(name)->isChecked());
+        QCOMPARE(m_window->focusWidget(), m_window->findChild<QWidget *>("edtGuess"));
+    }
+    QCOMPARE(m_window->settings().GamePattern, Pattern::BoxMeIn);
+}
+
+void TestMenu::functionKeysSwitchTheWordLength_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QColor>("sixth");
+    QTest::addColumn<QColor>("seventh");
+    const QColor grey(128, 128, 128);
+    QTest::newRow("F6") << int(Qt::Key_F6) << 6 << QColor(Qt::white) << grey;
+    QTest::newRow("F7") << int(Qt::Key_F7) << 7 << QColor(Qt::white) << QColor(Qt::white);
+}
+
+void TestMenu::functionKeysSwitchTheWordLength() {
+    QFETCH(int, key);
+    QFETCH(int, length);
+    QFETCH(QColor, sixth);
+    QFETCH(QColor, seventh);
+    QTest::keyClick(m_window.get(), Qt::Key(key));
+    QCOMPARE(m_window->settings().WordLength, length);
+    QCOMPARE(m_window->state().SecretWord.size(), length);
+    QCOMPARE(m_window->findChild<QLineEdit *>("edtGuess")->maxLength(), length);
+    const QImage client = m_window->centralWidget()->grab().toImage();
+    for (int r = 0; r < 5; ++r) {
+        QCOMPARE(client.pixelColor(15 + 32 * 5 + 2, 23 + 32 * r + 2), sixth);
+        QCOMPARE(client.pixelColor(15 + 32 * 6 + 2, 23 + 32 * r + 2), seventh);
+    }
+    // The key of the length in force changes nothing.
+    const GameState before = m_window->state();
+    QTest::keyClick(m_window.get(), Qt::Key(key));
+    QCOMPARE(m_window->state().Cards, before.Cards);
+    // F5 goes back to five letters.
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QCOMPARE(m_window->settings().WordLength, 5);
+    QVERIFY(item("N05")->isChecked() && !item("N06")->isChecked() && !item("N07")->isChecked());
+}
+
+void TestMenu::playerSwitchesCarryPlayerTwosFreeSquare() {
+    auto *card2 = m_window->findChild<QWidget *>("PanelPlayer2");
+    auto *options2 = m_window->findChild<QMenu *>("Player2Options1");
+    item("N02")->trigger();
+    QVERIFY(card2->isVisible());
+    QVERIFY(options2->isEnabled());
+    QVERIFY(item("N02")->isChecked() && !item("N01")->isChecked());
+    item("FreeSquare2")->trigger();
+    QVERIFY(item("FreeSquare2")->isChecked());
+    QCOMPARE(m_window->state().cardCell(2, 3, 3).Background, Colour::Blue);
+    QCOMPARE(m_window->findChild<QLabel *>("Card2R3C3")->text(), QStringLiteral("0"));
+
+    item("N01")->trigger();
+    QVERIFY(!card2->isVisible());
+    QVERIFY(!options2->isEnabled());
+    QVERIFY(!item("FreeSquare2")->isChecked());
+    QVERIFY(m_window->findChild<QWidget *>("Image1")->isVisible() ||
+            m_window->findChild<QWidget *>("Image2")->isVisible() ||
+            m_window->findChild<QWidget *>("Image3")->isVisible());
+
+    item("N02")->trigger();
+    QVERIFY(card2->isVisible());
+    QCOMPARE(m_window->state().cardCell(2, 3, 3).Background, Colour::White);
+}
+
+void TestMenu::freeSquareTwiceIsOffAgain() {
+    const QString dealt = m_window->state().cardCell(1, 3, 3).Text;
+    item("FreeSquare1")->trigger();
+    QVERIFY(item("FreeSquare1")->isChecked());
+    QCOMPARE(m_window->state().cardCell(1, 3, 3).Text, QStringLiteral("0"));
+    QCOMPARE(m_window->state().lineCount(1, Line::Total), 1);
+    item("FreeSquare1")->trigger();
+    QVERIFY(!item("FreeSquare1")->isChecked());
+    QCOMPARE(m_window->state().cardCell(1, 3, 3).Text, dealt); // the same clock deals again
+    QCOMPARE(m_window->state().lineCount(1, Line::Total), 0);
+}
+
+void TestMenu::optionChangeMidGameStartsAfresh() {
+    auto *guess = m_window->findChild<QLineEdit *>("edtGuess");
+    QTest::keyClicks(guess, QStringLiteral("zzzzz"));
+    QTest::keyClick(guess, Qt::Key_Return);
+    QCOMPARE(m_window->state().GuessRow, 2);
+    QTest::keyClicks(guess, QStringLiteral("abc"));
+    item("BlackOut1")->trigger();
+    QCOMPARE(m_window->state().GuessRow, 1);
+    QVERIFY(m_window->findChild<QLabel *>("L11")->text().isEmpty());
+    QVERIFY(guess->text().isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMenu::logoStepsWithoutBlinking() {
+    std::array<QWidget *, 3> images{};
+    for (int i = 0; i < 3; ++i)
+        images.at(i) = m_window->findChild<QWidget *>(QStringLiteral("Image%1").arg(i + 1));
+    BlinkWatch watch(images);
+    for (int tick = 1; tick <= 3; ++tick) {
+        m_window->Timer2Timer();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(images.at(i)->isVisible(), i == tick % 3);
+    }
+    QVERIFY(!watch.blinked);
+    // The pictures are the logo's three frames at their full size, drawn unscaled.
+    const QPixmap picture = static_cast<QLabel *>(images[0])->pixmap();
+    QCOMPARE(picture.size(), QSize(150, 150));
+}
+
+void TestMenu::helpOpensAtContents() {
+    item("Contents")->trigger();
+    auto *help = m_window->findChild<HelpWindow *>();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->currentTopic(), QStringLiteral("Contents"));
+    QCOMPARE(help->currentFile(), helpFilePath());
+    QVERIFY(QFile::exists(help->currentFile()));
+    // The game goes on beside it.
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMenu::aboutBoxOpensAndCloses() {
+    QString caption;
+    answerNextModal([&](QWidget *modal) {
+        caption = modal->windowTitle();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    item("About")->trigger();
+    QCOMPARE(caption, QStringLiteral("About Plimso"));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"
