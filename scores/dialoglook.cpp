@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace plimso {
 
 QColor qColor(Colour colour) {
@@ -14,9 +16,16 @@ QColor qColor(Colour colour) {
 }
 
 QFont dialogFont(int pixelSize, QFont::Weight weight) {
-    static const bool haveMsSansSerif =
-        QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
-    QFont font(haveMsSansSerif ? QStringLiteral("MS Sans Serif") : QStringLiteral("Sans Serif"));
+    // Liberation Sans and Arial keep close to the widths the dialogs were drawn for; the
+    // main window makes the same choice.
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const char *wanted : {"MS Sans Serif", "Liberation Sans", "Arial"})
+            if (families.contains(QLatin1String(wanted)))
+                return QString::fromLatin1(wanted);
+        return QStringLiteral("Sans Serif");
+    }();
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
@@ -62,6 +71,10 @@ QLabel *addLabel(QWidget *parent, const QString &objectName, const QRect &geomet
     label->setAlignment(alignment);
     label->setGeometry(geometry);
     return label;
+}
+
+void growToFitText(QLabel *label) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
 void setTextColour(QWidget *widget, Colour colour) {

@@ -18,7 +18,8 @@ namespace plimso {
 
 QColor qColor(Colour colour);
 
-// "MS Sans Serif" where the system has it, else a plain sans-serif, at a height in pixels.
+// "MS Sans Serif" where the system has it, else a plain sans-serif of similar widths, at a
+// height in pixels.
 QFont dialogFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // A fixed-size dialog with a title bar and only a close box, in the button-face colour, with
@@ -36,6 +37,10 @@ QFrame *addRaisedPanel(QWidget *parent, const QString &objectName, const QRect &
 // unless one is given.
 QLabel *addLabel(QWidget *parent, const QString &objectName, const QRect &geometry,
                  const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// For a label that is not of fixed size: it grows to the right when a stand-in font draws its
+// text wider than the face the rectangle was measured in.
+void growToFitText(QLabel *label);
 
 void setTextColour(QWidget *widget, Colour colour);
 

@@ -69,6 +69,7 @@ TfrmWinner::TfrmWinner(BestScoreTable &table, const GameSettings &settings, cons
 
     Label5 = addLabel(this, QStringLiteral("Label5"), {30, 42, 124, 13},
                       QStringLiteral("Best Score For This Game"));
+    growToFitText(Label5);
     Panel4 = addRaisedPanel(this, QStringLiteral("Panel4"), {30, 60, 217, 67},
                             QStringLiteral("Best score for this game"));
     const QFont heading = dialogFont(11, QFont::Bold);
@@ -105,6 +106,7 @@ TfrmWinner::TfrmWinner(BestScoreTable &table, const GameSettings &settings, cons
     PanelScore->hide();
     Label11 = addLabel(PanelScore, QStringLiteral("Label11"), {12, 12, 84, 13},
                        QStringLiteral("Enter Your Name:"));
+    growToFitText(Label11);
     edtScoreName = new SelectAllLineEdit(PanelScore);
     edtScoreName->setObjectName(QStringLiteral("edtScoreName"));
     edtScoreName->setAccessibleName(QStringLiteral("Your name for the best score"));

@@ -1,0 +1,689 @@
+// The winner dialog and the Best Scores dialog, over a store in a temporary folder.
+#include "scores/best.h"
+#include "scores/bestscores.h"
+#include "scores/winner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+using namespace plimso;
+
+namespace {
+
+struct EntryNames {
+    Pattern GamePattern;
+    int WordLength;
+    const char *Name;
+    const char *Score;
+};
+
+constexpr EntryNames AllEntries[] = {
+    {Pattern::FourCorners, 5, "Name4", "Score4"},
+    {Pattern::FourCorners, 6, "Name46", "Score46"},
+    {Pattern::FourCorners, 7, "Name47", "Score47"},
+    {Pattern::FiveInARow, 5, "Name5", "Score5"},
+    {Pattern::FiveInARow, 6, "Name56", "Score56"},
+    {Pattern::FiveInARow, 7, "Name57", "Score57"},
+    {Pattern::Blackout, 5, "NameOut", "ScoreOut"},
+    {Pattern::Blackout, 6, "NameOut6", "ScoreOut6"},
+    {Pattern::Blackout, 7, "NameOut7", "ScoreOut7"},
+    {Pattern::XMarksTheSpot, 5, "NameX", "ScoreX"},
+    {Pattern::XMarksTheSpot, 6, "NameX6", "ScoreX6"},
+    {Pattern::XMarksTheSpot, 7, "NameX7", "ScoreX7"},
+    {Pattern::BoxMeIn, 5, "NameBox", "ScoreBox"},
+    {Pattern::BoxMeIn, 6, "NameBox6", "ScoreBox6"},
+    {Pattern::BoxMeIn, 7, "NameBox7", "ScoreBox7"},
+};
+
+using StoreValues = std::map<QString, QString>;
+
+// Entry i holds "player i" with the score i + 1.
+StoreValues distinctStore() {
+    StoreValues values;
+    int i = 0;
+    for (const EntryNames &entry : AllEntries) {
+        values[QLatin1String(entry.Name)] = QStringLiteral("player %1").arg(i);
+        values[QLatin1String(entry.Score)] = QString::number(i + 1);
+        ++i;
+    }
+    return values;
+}
+
+StoreValues defaultStore() {
+    StoreValues values;
+    for (const EntryNames &entry : AllEntries) {
+        values[QLatin1String(entry.Name)] = QStringLiteral("Kestrane");
+        values[QLatin1String(entry.Score)] = QStringLiteral("25");
+    }
+    return values;
+}
+
+StoreValues readStore(const QString &path) {
+    QSettings store(path, QSettings::IniFormat);
+    StoreValues values;
+    for (const QString &key : store.allKeys())
+        values[key] = store.value(key).toString();
+    return values;
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Answers every message box that opens, as a player would with OK, and remembers what it said.
+class MessageBoxWatcher : public QObject {
+public:
+    struct Seen {
+        QString Title;
+        QString Text;
+        int ButtonCount;
+    };
+
+    MessageBoxWatcher() {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            m_seen.push_back({box->windowTitle(), box->text(), int(box->buttons().size())});
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+        m_poll.start(5);
+    }
+
+    const std::vector<Seen> &seen() const { return m_seen; }
+
+private:
+    QTimer m_poll;
+    std::vector<Seen> m_seen;
+};
+
+#define VERIFY_ONE_FAILURE_SAYING(watcher, ...)                                                    \
+    do {                                                                                           \
+        QTRY_COMPARE(int((watcher).seen().size()), 1);                                             \
+        const auto &box = (watcher).seen().front();                                                \
+        QCOMPARE(box.Title, QStringLiteral("Plimso"));                                             \
+        QCOMPARE(box.ButtonCount, 1);                                                              \
+        for (const QString &part : {__VA_ARGS__})                                                  \
+            QVERIFY2(box.Text.contains(part), qPrintable(box.Text));                               \
+    } while (false)
+
+template <typename T> T *child(QWidget &parent, const char *name) {
+    T *found = parent.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qWarning("no child %s", name);
+    return found;
+}
+
+QString labelText(QWidget &parent, const char *name) {
+    QLabel *label = child<QLabel>(parent, name);
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+QString cellText(QWidget &dialog, int page, int row, int column) {
+    auto *grid = child<QTableWidget>(dialog, qPrintable(QStringLiteral("StringGrid%1").arg(page)));
+    const QTableWidgetItem *item = grid ? grid->item(row, column) : nullptr;
+    return item ? item->text() : QStringLiteral("<empty>");
+}
+
+} // namespace
+
+class TestScoreDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void layout_data();
+    void layout();
+    void bestScoreGridsShowThreeColumnsAndSixRows();
+
+    void winnerShowsTheGame_data();
+    void winnerShowsTheGame();
+    void nameFieldOnlyForANewBest_data();
+    void nameFieldOnlyForANewBest();
+    void newBestIsRecordedAsTyped_data();
+    void newBestIsRecordedAsTyped();
+    void closeBoxRecordsNothing();
+    void secondNewBestOffersTheFirstName();
+    void winnerReportsAScoreThatIsNotANumber();
+    void winnerReportsAStoreThatCannotBeWritten();
+
+    void pagesShowTheTable();
+    void resetWritesTheDefaultsAndRefills();
+    void okRefreshesTheMeterCloseBoxDoesNot_data();
+    void okRefreshesTheMeterCloseBoxDoesNot();
+    void pageStaysWhereThePlayerLeftIt();
+    void bestScoresReportsAFailedReset();
+    void bestScoresReportsAScoreThatIsNotANumber();
+
+private:
+    std::unique_ptr<BestScoreTable> loadedTable(const StoreValues &values);
+    void blockStore();
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_store;
+    GameSettings m_settings;
+    GameState m_state;
+};
+
+void TestScoreDialogs::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestScoreDialogs::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_store = m_folder->filePath(QStringLiteral("Kestrane/Plimso.conf"));
+    m_settings = GameSettings{};
+    m_state = GameState{};
+    m_state.CurrentPlayer = 1;
+    m_state.WordCount = 1;
+}
+
+std::unique_ptr<BestScoreTable> TestScoreDialogs::loadedTable(const StoreValues &values) {
+    {
+        QSettings store(m_store, QSettings::IniFormat);
+        for (const auto &[name, text] : values)
+            store.setValue(name, text);
+    }
+    auto table = std::make_unique<BestScoreTable>(m_store);
+    table->LoadBestScores();
+    return table;
+}
+
+// Root writes through permission bits, so the store is blocked by putting a folder in its place.
+void TestScoreDialogs::blockStore() {
+    QVERIFY(QFile::remove(m_store));
+    QVERIFY(QDir().mkpath(m_store));
+}
+
+void TestScoreDialogs::layout_data() {
+    QTest::addColumn<bool>("winner");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("growsWithText");
+    const auto row = [](bool winner, const char *name, QRect geometry, const char *text,
+                        int pixelSize = 11, bool bold = false, bool growsWithText = false) {
+        QTest::addRow("%s %s", winner ? "winner" : "best", name)
+            << winner << QString::fromLatin1(name) << geometry << QString::fromLatin1(text)
+            << pixelSize << bold << growsWithText;
+    };
+    row(true, "Label1", {18, 6, 145, 25}, "Congratulations", 19, true);
+    row(true, "LPlayer", {168, 6, 85, 25}, "", 19, true);
+    row(true, "Label5", {30, 42, 124, 13}, "Best Score For This Game", 11, false, true);
+    row(true, "Panel4", {30, 60, 217, 67}, "");
+    row(true, "GameName", {6, 6, 103, 19}, "", 11, true);
+    row(true, "GameLength", {110, 6, 103, 19}, "", 11, true);
+    row(true, "Label2", {6, 24, 37, 13}, "Name:");
+    row(true, "BestScoreName", {48, 24, 140, 19}, "");
+    row(true, "Label10", {6, 42, 37, 19}, "Score:");
+    row(true, "BestScore", {48, 42, 140, 19}, "");
+    row(true, "Label8", {30, 132, 217, 13}, "Your Score For This Game");
+    row(true, "Panel1", {30, 150, 217, 43}, "");
+    row(true, "LScore", {12, 6, 193, 31}, "", 24, true);
+    row(true, "PanelScore", {30, 198, 217, 37}, "");
+    row(true, "Label11", {12, 12, 84, 13}, "Enter Your Name:", 11, false, true);
+    row(true, "edtScoreName", {102, 6, 103, 24}, "", 13);
+    row(true, "OKButton", {102, 244, 73, 33}, "OK");
+    row(false, "OKButton", {286, 222, 75, 31}, "OK");
+    row(false, "btnReset", {10, 222, 79, 31}, "Reset");
+    row(false, "PageControl1", {10, 10, 351, 201}, "");
+    row(false, "StringGrid1", {20, 10, 303, 150}, "");
+    row(false, "StringGrid2", {20, 10, 303, 150}, "");
+    row(false, "StringGrid3", {20, 10, 303, 150}, "");
+}
+
+void TestScoreDialogs::layout() {
+    QFETCH(bool, winner);
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, growsWithText);
+    BestScoreTable table(m_store);
+    std::unique_ptr<QDialog> dialog;
+    if (winner)
+        dialog = std::make_unique<TfrmWinner>(table, m_settings, m_state);
+    else
+        dialog = std::make_unique<TfrmBestScores>(table, m_settings, m_state);
+
+    QCOMPARE(dialog->windowTitle(),
+             winner ? QStringLiteral("We Have A Winner") : QStringLiteral("Plimso Best Scores"));
+    const QSize size = winner ? QSize(269, 284) : QSize(370, 259);
+    QCOMPARE(dialog->minimumSize(), size);
+    QCOMPARE(dialog->maximumSize(), size);
+
+    QWidget *widget = dialog->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    if (growsWithText) {
+        // Its text is never cut off, whatever the font; it only ever grows to the right.
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->height(), geometry.height());
+        QVERIFY(widget->width() >= geometry.width());
+        QVERIFY(widget->width() >= widget->sizeHint().width());
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().bold(), bold);
+    QVERIFY(!widget->accessibleName().isEmpty());
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(button->isDefault(), name == QStringLiteral("OKButton"));
+    }
+}
+
+void TestScoreDialogs::bestScoreGridsShowThreeColumnsAndSixRows() {
+    auto table = loadedTable({});
+    TfrmBestScores dialog(*table, m_settings, m_state);
+    dialog.show();
+    for (int page = 1; page <= 3; ++page) {
+        auto *grid =
+            child<QTableWidget>(dialog, qPrintable(QStringLiteral("StringGrid%1").arg(page)));
+        QVERIFY(grid);
+        QCOMPARE(grid->parentWidget()->objectName(), QStringLiteral("TabSheet%1").arg(page));
+        QCOMPARE(grid->columnCount(), 3);
+        QCOMPARE(grid->rowCount(), 6);
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(grid->columnWidth(column), 100);
+        for (int row = 0; row < 6; ++row)
+            QCOMPARE(grid->rowHeight(row), 24);
+        QVERIFY(!grid->isEnabled());
+        QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(grid->selectionMode(), QAbstractItemView::NoSelection);
+        QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        // Header-coloured cells whose text stays readable although the grid is disabled.
+        const QTableWidgetItem *item = grid->item(2, 1);
+        QVERIFY(item);
+        QCOMPARE(item->background().color(),
+                 dialog.palette().color(QPalette::Active, QPalette::Button));
+        QCOMPARE(item->foreground().color(),
+                 dialog.palette().color(QPalette::Active, QPalette::WindowText));
+    }
+}
+
+void TestScoreDialogs::winnerShowsTheGame_data() {
+    QTest::addColumn<int>("player");
+    QTest::addColumn<Pattern>("pattern");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("playerText");
+    QTest::addColumn<QString>("gameText");
+    QTest::addColumn<QString>("lengthText");
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("best");
+    // Entry i of the distinct store is "player i", score i + 1.
+    QTest::newRow("four corners") << 1 << Pattern::FourCorners << 6 << 30 << "Player 1"
+                                  << "4 Corners"
+                                  << "6 Letter Words"
+                                  << "player 1"
+                                  << "2";
+    QTest::newRow("five in a row") << 2 << Pattern::FiveInARow << 5 << 12 << "Player 2"
+                                   << "5 In-A-Row"
+                                   << "5 Letter Words"
+                                   << "player 3"
+                                   << "4";
+    QTest::newRow("blackout") << 1 << Pattern::Blackout << 7 << 40 << "Player 1"
+                              << "Blackout"
+                              << "7 Letter Words"
+                              << "player 8"
+                              << "9";
+    QTest::newRow("x marks the spot") << 2 << Pattern::XMarksTheSpot << 5 << 99 << "Player 2"
+                                      << "X Marks the Spot"
+                                      << "5 Letter Words"
+                                      << "player 9"
+                                      << "10";
+    QTest::newRow("box me in") << 1 << Pattern::BoxMeIn << 7 << 15 << "Player 1"
+                               << "Box Me In"
+                               << "7 Letter Words"
+                               << "player 14"
+                               << "15";
+}
+
+void TestScoreDialogs::winnerShowsTheGame() {
+    QFETCH(int, player);
+    QFETCH(Pattern, pattern);
+    QFETCH(int, length);
+    QFETCH(int, score);
+    auto table = loadedTable(distinctStore());
+    m_settings.GamePattern = pattern;
+    m_settings.WordLength = length;
+    m_state.CurrentPlayer = player;
+    m_state.WordCount = score;
+    TfrmWinner dialog(*table, m_settings, m_state);
+    dialog.show();
+
+    QTEST(labelText(dialog, "LPlayer"), "playerText");
+    QTEST(labelText(dialog, "GameName"), "gameText");
+    QTEST(labelText(dialog, "GameLength"), "lengthText");
+    QTEST(labelText(dialog, "BestScoreName"), "holder");
+    QTEST(labelText(dialog, "BestScore"), "best");
+    QCOMPARE(labelText(dialog, "LScore"), QString::number(score));
+    QVERIFY(!child<QWidget>(dialog, "PanelScore")->isVisible());
+}
+
+void TestScoreDialogs::nameFieldOnlyForANewBest_data() {
+    QTest::addColumn<QString>("best");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("newBest");
+    QTest::newRow("one word fewer") << "25" << 24 << true;
+    QTest::newRow("a tie") << "25" << 25 << false;
+    QTest::newRow("more words") << "25" << 26 << false;
+    QTest::newRow("leading zeros shown as stored") << "007" << 6 << true;
+}
+
+void TestScoreDialogs::nameFieldOnlyForANewBest() {
+    QFETCH(QString, best);
+    QFETCH(int, score);
+    QFETCH(bool, newBest);
+    StoreValues values = defaultStore();
+    values["Score5"] = best;
+    auto table = loadedTable(values);
+    const QByteArray before = fileBytes(m_store);
+    m_state.WordCount = score;
+    TfrmWinner dialog(*table, m_settings, m_state);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    QCOMPARE(labelText(dialog, "BestScore"), best);
+    QCOMPARE(child<QWidget>(dialog, "PanelScore")->isVisible(), newBest);
+    auto *name = child<QLineEdit>(dialog, "edtScoreName");
+    QCOMPARE(QApplication::focusWidget(),
+             newBest ? static_cast<QWidget *>(name) : child<QWidget>(dialog, "OKButton"));
+    if (!newBest) {
+        // Whatever the field holds, a game that is no new best stores nothing.
+        name->setText(QStringLiteral("Ann"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(fileBytes(m_store), before);
+        QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5)->Score, best);
+    }
+}
+
+void TestScoreDialogs::newBestIsRecordedAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("surrounding spaces") << "  Ann Lee  ";
+    QTest::newRow("empty") << "";
+    QTest::newRow("non-ASCII") << QStringLiteral("Zoë");
+}
+
+void TestScoreDialogs::newBestIsRecordedAsTyped() {
+    QFETCH(QString, typed);
+    auto table = loadedTable({});
+    m_settings.GamePattern = Pattern::BoxMeIn;
+    m_settings.WordLength = 6;
+    m_state.WordCount = 9;
+    TfrmWinner dialog(*table, m_settings, m_state);
+
+    // Shown modally, as after a win: the player types and presses Enter.
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget *focused = QApplication::focusWidget();
+        QCOMPARE(focused, child<QWidget>(dialog, "edtScoreName"));
+        // keyClicks knows only ASCII keys; a key event carrying the text serves for any letter.
+        for (QChar letter : typed)
+            QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(letter),
+                                Qt::NoModifier);
+        QTest::keyClick(focused, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, &dialog, &QDialog::reject);
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+
+    StoreValues expected = defaultStore();
+    expected["NameBox6"] = typed;
+    expected["ScoreBox6"] = "9";
+    QCOMPARE(readStore(m_store), expected);
+    QCOMPARE(table->BestScoreFor(Pattern::BoxMeIn, 6), (BestScoreEntry{typed, "9"}));
+}
+
+void TestScoreDialogs::closeBoxRecordsNothing() {
+    auto table = loadedTable({});
+    const QByteArray before = fileBytes(m_store);
+    m_state.WordCount = 3;
+    TfrmWinner dialog(*table, m_settings, m_state);
+    dialog.show();
+    QVERIFY(child<QWidget>(dialog, "PanelScore")->isVisible());
+    QTest::keyClicks(child<QWidget>(dialog, "edtScoreName"), QStringLiteral("Ann"));
+    dialog.close();
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(fileBytes(m_store), before);
+    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5)->Score, QStringLiteral("25"));
+}
+
+void TestScoreDialogs::secondNewBestOffersTheFirstName() {
+    auto table = loadedTable({});
+    TfrmWinner dialog(*table, m_settings, m_state);
+    auto *name = child<QLineEdit>(dialog, "edtScoreName");
+
+    m_state.WordCount = 20;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClicks(name, QStringLiteral("Ann"));
+    QTest::mouseClick(child<QWidget>(dialog, "OKButton"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+
+    // A win that is no new best leaves the field alone.
+    m_state.WordCount = 30;
+    dialog.show();
+    QVERIFY(!child<QWidget>(dialog, "PanelScore")->isVisible());
+    dialog.close();
+
+    m_state.WordCount = 10;
+    m_state.CurrentPlayer = 2;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(labelText(dialog, "BestScoreName"), QStringLiteral("Ann"));
+    QCOMPARE(labelText(dialog, "BestScore"), QStringLiteral("20"));
+    QCOMPARE(labelText(dialog, "LPlayer"), QStringLiteral("Player 2"));
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->text(), QStringLiteral("Ann"));
+    QCOMPARE(name->selectedText(), QStringLiteral("Ann"));
+    QTest::keyClicks(name, QStringLiteral("Bo"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Bo", "10"}));
+}
+
+void TestScoreDialogs::winnerReportsAScoreThatIsNotANumber() {
+    StoreValues values = defaultStore();
+    values["Score5"] = "12x";
+    auto table = loadedTable(values);
+    const QByteArray before = fileBytes(m_store);
+    m_state.WordCount = 3;
+    TfrmWinner dialog(*table, m_settings, m_state);
+    {
+        MessageBoxWatcher watcher;
+        dialog.show();
+        VERIFY_ONE_FAILURE_SAYING(watcher, QStringLiteral("\"Score5\""), QStringLiteral("\"12x\""));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!child<QWidget>(dialog, "PanelScore")->isVisible());
+        QCOMPARE(labelText(dialog, "BestScore"), QStringLiteral("12x"));
+    }
+    MessageBoxWatcher watcher;
+    QTest::mouseClick(child<QWidget>(dialog, "OKButton"), Qt::LeftButton);
+    VERIFY_ONE_FAILURE_SAYING(watcher, QStringLiteral("\"12x\""));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(fileBytes(m_store), before);
+}
+
+void TestScoreDialogs::winnerReportsAStoreThatCannotBeWritten() {
+    auto table = loadedTable({});
+    m_state.WordCount = 3;
+    TfrmWinner dialog(*table, m_settings, m_state);
+    dialog.show();
+    QTest::keyClicks(child<QWidget>(dialog, "edtScoreName"), QStringLiteral("Ann"));
+    blockStore();
+
+    MessageBoxWatcher watcher;
+    QTest::mouseClick(child<QWidget>(dialog, "OKButton"), Qt::LeftButton);
+    VERIFY_ONE_FAILURE_SAYING(watcher, m_store);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Kestrane", "25"}));
+}
+
+void TestScoreDialogs::pagesShowTheTable() {
+    StoreValues values = distinctStore();
+    values.erase("NameX6");
+    auto table = loadedTable(values);
+    TfrmBestScores dialog(*table, m_settings, m_state);
+    dialog.show();
+
+    auto *pages = child<QTabWidget>(dialog, "PageControl1");
+    QCOMPARE(pages->currentIndex(), 0);
+    const QStringList titles{"4 Corners", "5 in a Row", "Blackout", "X Marks the Spot",
+                             "Box Me In"};
+    for (int page = 1; page <= 3; ++page) {
+        QCOMPARE(pages->tabText(page - 1), QStringLiteral("%1 Letters").arg(page + 4));
+        QCOMPARE(cellText(dialog, page, 0, 0), QStringLiteral("Game"));
+        QCOMPARE(cellText(dialog, page, 0, 1), QStringLiteral("Name"));
+        QCOMPARE(cellText(dialog, page, 0, 2), QStringLiteral("Best Score"));
+        for (int row = 1; row <= 5; ++row)
+            QCOMPARE(cellText(dialog, page, row, 0), titles.at(row - 1));
+    }
+    for (const EntryNames &entry : AllEntries) {
+        const int page = entry.WordLength - 4;
+        const int row = int(entry.GamePattern) - 3;
+        const QString name = QLatin1String(entry.Name);
+        QCOMPARE(cellText(dialog, page, row, 1), name == "NameX6" ? "0" : values[name]);
+        QCOMPARE(cellText(dialog, page, row, 2), values[QLatin1String(entry.Score)]);
+    }
+
+    // A new best recorded meanwhile shows at the next showing.
+    dialog.close();
+    table->RecordBestScore(Pattern::Blackout, 6, QStringLiteral("Ann"), 1);
+    dialog.show();
+    QCOMPARE(cellText(dialog, 2, 3, 1), QStringLiteral("Ann"));
+    QCOMPARE(cellText(dialog, 2, 3, 2), QStringLiteral("1"));
+}
+
+void TestScoreDialogs::resetWritesTheDefaultsAndRefills() {
+    auto table = loadedTable(distinctStore());
+    m_state.BestMeterPercent = 16;
+    TfrmBestScores dialog(*table, m_settings, m_state);
+    dialog.show();
+    QCOMPARE(cellText(dialog, 1, 2, 1), QStringLiteral("player 3"));
+
+    auto *reset = child<QWidget>(dialog, "btnReset");
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(readStore(m_store), defaultStore());
+    for (int page = 1; page <= 3; ++page)
+        for (int row = 1; row <= 5; ++row) {
+            QCOMPARE(cellText(dialog, page, row, 1), QStringLiteral("Kestrane"));
+            QCOMPARE(cellText(dialog, page, row, 2), QStringLiteral("25"));
+        }
+    const QByteArray once = fileBytes(m_store);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(fileBytes(m_store), once);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_state.BestMeterPercent, 16);
+}
+
+void TestScoreDialogs::okRefreshesTheMeterCloseBoxDoesNot_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("OK") << true << 100;
+    QTest::newRow("close box") << false << 16;
+}
+
+void TestScoreDialogs::okRefreshesTheMeterCloseBoxDoesNot() {
+    QFETCH(bool, ok);
+    auto table = loadedTable(distinctStore());
+    m_state.BestMeterPercent = 16; // FiveInARow with five letters holds 4 in the distinct store
+    TfrmBestScores dialog(*table, m_settings, m_state);
+    dialog.show();
+    QTest::mouseClick(child<QWidget>(dialog, "btnReset"), Qt::LeftButton);
+    if (ok)
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    else
+        dialog.close();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QTEST(m_state.BestMeterPercent, "percent");
+}
+
+void TestScoreDialogs::pageStaysWhereThePlayerLeftIt() {
+    auto table = loadedTable({});
+    TfrmBestScores dialog(*table, m_settings, m_state);
+    dialog.show();
+    auto *pages = child<QTabWidget>(dialog, "PageControl1");
+    pages->setCurrentIndex(2);
+    dialog.close();
+    m_settings.WordLength = 6;
+    dialog.show();
+    QCOMPARE(pages->currentIndex(), 2);
+}
+
+void TestScoreDialogs::bestScoresReportsAFailedReset() {
+    auto table = loadedTable(distinctStore());
+    TfrmBestScores dialog(*table, m_settings, m_state);
+    dialog.show();
+    blockStore();
+
+    MessageBoxWatcher watcher;
+    QTest::mouseClick(child<QWidget>(dialog, "btnReset"), Qt::LeftButton);
+    VERIFY_ONE_FAILURE_SAYING(watcher, m_store);
+    QVERIFY(dialog.isVisible());
+    // Memory was reset before the store failed; the pages wait for the next showing.
+    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Kestrane", "25"}));
+    QCOMPARE(cellText(dialog, 1, 2, 1), QStringLiteral("player 3"));
+    dialog.close();
+    dialog.show();
+    QCOMPARE(cellText(dialog, 1, 2, 1), QStringLiteral("Kestrane"));
+}
+
+void TestScoreDialogs::bestScoresReportsAScoreThatIsNotANumber() {
+    StoreValues values = defaultStore();
+    values["ScoreOut6"] = "99999999999";
+    auto table = loadedTable(values);
+    m_settings.GamePattern = Pattern::Blackout;
+    m_settings.WordLength = 6;
+    m_state.BestMeterPercent = 16;
+    TfrmBestScores dialog(*table, m_settings, m_state);
+    dialog.show();
+    QCOMPARE(cellText(dialog, 2, 3, 2), QStringLiteral("99999999999"));
+
+    MessageBoxWatcher watcher;
+    QTest::mouseClick(child<QWidget>(dialog, "OKButton"), Qt::LeftButton);
+    VERIFY_ONE_FAILURE_SAYING(watcher, QStringLiteral("\"ScoreOut6\""),
+                              QStringLiteral("\"99999999999\""));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(m_state.BestMeterPercent, 16);
+    QCOMPARE(readStore(m_store), values);
+}
+
+QTEST_MAIN(TestScoreDialogs)
+#include "tst_scoredialogs.moc"
