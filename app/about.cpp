@@ -43,7 +43,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("AboutBox"));
+    setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("About Plimso"));
     setAccessibleName(QStringLiteral("About Plimso"));
     setFixedSize(298, 264);

@@ -27,7 +27,8 @@ QImage logoPicture(int frame);
 QImage boardIcon(int size, const QColor &gridLines);
 
 // The main window's icon: the board with white grid lines at every usual icon size.
-// Needs a QGuiApplication.
+// Needs a QGuiApplication. Inside a widget's member function write plimso::windowIcon(), or
+// the call finds QWidget::windowIcon() instead.
 QIcon windowIcon();
 
 // The publisher's logo, 153 x 67, opaque, on white.

@@ -78,7 +78,7 @@ void TestAbout::controlsStandInTheirPlaces_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("Panel1") << "Panel1"
-                            << "AboutBox" << QRect(8, 8, 281, 209);
+                            << "TAboutBox" << QRect(8, 8, 281, 209);
     QTest::newRow("Image1") << "Image1"
                             << "Panel1" << QRect(12, 18, 32, 32);
     QTest::newRow("Label1") << "Label1"
@@ -88,7 +88,7 @@ void TestAbout::controlsStandInTheirPlaces_data() {
     QTest::newRow("Image2") << "Image2"
                             << "Panel1" << QRect(54, 54, 151, 67);
     QTest::newRow("OKButton") << "OKButton"
-                              << "AboutBox" << QRect(119, 224, 75, 33);
+                              << "TAboutBox" << QRect(119, 224, 75, 33);
 }
 
 void TestAbout::controlsStandInTheirPlaces() {
