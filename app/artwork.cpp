@@ -68,7 +68,7 @@ QPainterPath scriptName() {
     // P: the bowl, begun with a flourish from the left.
     name.addPath(strokeThrough(
         {{-2, -21}, {4, -29}, {14, -34}, {25, -33}, {29, -26}, {24, -18}, {14, -15}, {9, -17}}));
-    // l, i, m and the lead-in of s in one stroke of the pen.
+    // l, i, m and s in one stroke of the pen.
     name.addPath(
         strokeThrough({{17, -3}, {26, -10}, {33, -22}, {36, -32}, {33, -36}, {29, -30}, {27, -16},
                        {27, -4}, {30, 0},   {35, -5},  {39, -13}, {38, -6},  {38, -1},  {42, 0},
