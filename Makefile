@@ -38,7 +38,7 @@ check: deps format-check
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ./build/release/bench/plimso_bench
+	QT_QPA_PLATFORM=offscreen ./build/release/bench/plimso_bench -minimumvalue 50
 
 package: deps
 	cmake --preset release
