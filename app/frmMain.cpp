@@ -71,7 +71,7 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(tr("Plimso - Word Bingo"));
     setFont(uiFont(11));
-    setWindowIcon(windowIcon());
+    setWindowIcon(plimso::windowIcon());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
