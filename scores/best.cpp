@@ -113,7 +113,6 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, const GameSettings &settin
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
         sheet->setAccessibleName(QStringLiteral("%1 letter words").arg(length));
         PageControl1->addTab(sheet, QString());
-        m_tabSheets.at(page) = sheet;
         m_grids.at(page) = addGrid(sheet, QStringLiteral("StringGrid%1").arg(page + 1),
                                    QStringLiteral("Best scores for %1 letter words").arg(length));
     }

@@ -43,7 +43,6 @@ private:
     QPushButton *OKButton;
     QPushButton *btnReset;
     QTabWidget *PageControl1;
-    std::array<QWidget *, 3> m_tabSheets{};  // TabSheet1 .. TabSheet3
     std::array<QTableWidget *, 3> m_grids{}; // StringGrid1 .. StringGrid3
 };
 
