@@ -34,6 +34,11 @@ QFrame *makePanel(QWidget *parent, const char *name, const QRect &geometry) {
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
+    // Panels are opaque, so that a result panel hides what lies beneath it.
+    QPalette face = panel->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    panel->setPalette(face);
+    panel->setAutoFillBackground(true);
     panel->setGeometry(geometry);
     return panel;
 }
