@@ -1,9 +1,10 @@
 #include "about.h"
 
+#include "look/look.h"
+
 #include "artwork.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -14,14 +15,6 @@
 namespace plimso {
 
 namespace {
-
-QFont dialogFont(int pixelSize) {
-    const QString face = QStringLiteral("MS Sans Serif");
-    QFont font(QFontDatabase::hasFamily(face) ? face : QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 QLabel *pictureLabel(QWidget *parent, const QString &name, const QString &accessibleName,
                      const QRect &geometry, const QImage &picture) {
@@ -47,7 +40,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     setWindowTitle(QStringLiteral("About Plimso"));
     setAccessibleName(QStringLiteral("About Plimso"));
     setFixedSize(298, 264);
-    setFont(dialogFont(11));
+    setFont(uiFont(11));
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -74,7 +67,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     title->setAccessibleName(QStringLiteral("Plimso"));
     title->setGeometry(48, 12, 128, 37);
     title->setAlignment(Qt::AlignCenter);
-    QFont titleFont = dialogFont(32);
+    QFont titleFont = uiFont(32);
     titleFont.setBold(true);
     titleFont.setItalic(true);
     title->setFont(titleFont);

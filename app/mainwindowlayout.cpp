@@ -22,8 +22,8 @@ QRect cellRect(int row, int column) {
 }
 
 QLabel *makeCell(QWidget *parent, const QString &name, const QRect &geometry) {
-    QLabel *cell =
-        makeLabel(parent, name.toLatin1().constData(), geometry, {}, uiFont(16, true), Centred);
+    QLabel *cell = makeLabel(parent, name.toLatin1().constData(), geometry, {},
+                             uiFont(16, QFont::Bold), Centred);
     setLabelColours(cell, Qt::white, Qt::black);
     return cell;
 }
@@ -44,8 +44,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
 
 void TForm1::buildControls(QWidget *client) {
     const QFont windowFont = uiFont(11);
-    const QFont bold13 = uiFont(13, true);
-    const QFont bold16 = uiFont(16, true);
+    const QFont bold13 = uiFont(13, QFont::Bold);
+    const QFont bold16 = uiFont(16, QFont::Bold);
 
     m_labelGame = makeLabel(client, "LabelGame", {250, 0, 170, 13}, m_state.LabelGame, windowFont,
                             CentredTop);

@@ -1,33 +1,10 @@
 #include "widgets.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 
 namespace plimso {
-
-QColor toQColor(Colour colour) {
-    const Rgb value = rgb(colour);
-    return QColor(value.red, value.green, value.blue);
-}
-
-QFont uiFont(int pixelHeight, bool bold) {
-    // Liberation Sans keeps close to the widths the layout was drawn for.
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char *wanted : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
-            if (families.contains(QLatin1String(wanted)))
-                return QString::fromLatin1(wanted);
-        }
-        return QStringLiteral("Sans Serif");
-    }();
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
 
 QFrame *makePanel(QWidget *parent, const char *name, const QRect &geometry) {
     auto *panel = new QFrame(parent);

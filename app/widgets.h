@@ -1,7 +1,7 @@
 // Small helpers for placing the window's controls by pixel and giving them their looks.
 #pragma once
 
-#include "game/colour.h"
+#include "look/look.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,11 +12,6 @@ class QLabel;
 class QWidget;
 
 namespace plimso {
-
-QColor toQColor(Colour colour);
-
-// The window font: "MS Sans Serif" where the system has it, else a plain sans-serif.
-QFont uiFont(int pixelHeight, bool bold = false);
 
 // A raised panel with an empty caption.
 QFrame *makePanel(QWidget *parent, const char *name, const QRect &geometry);

@@ -1,7 +1,6 @@
 #include "dialoglook.h"
 
 #include <QDialog>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
@@ -9,28 +8,6 @@
 #include <algorithm>
 
 namespace plimso {
-
-QColor qColor(Colour colour) {
-    const Rgb value = rgb(colour);
-    return QColor(value.red, value.green, value.blue);
-}
-
-QFont dialogFont(int pixelSize, QFont::Weight weight) {
-    // Liberation Sans and Arial keep close to the widths the dialogs were drawn for; the
-    // main window makes the same choice.
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char *wanted : {"MS Sans Serif", "Liberation Sans", "Arial"})
-            if (families.contains(QLatin1String(wanted)))
-                return QString::fromLatin1(wanted);
-        return QStringLiteral("Sans Serif");
-    }();
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
 
 void setUpDialogFrame(QDialog *dialog, const QString &objectName, const QString &caption,
                       QSize clientSize) {
@@ -40,7 +17,7 @@ void setUpDialogFrame(QDialog *dialog, const QString &objectName, const QString 
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
     dialog->setFixedSize(clientSize);
-    dialog->setFont(dialogFont(11));
+    dialog->setFont(uiFont(11));
     QPalette palette = dialog->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     dialog->setPalette(palette);
@@ -79,8 +56,8 @@ void growToFitText(QLabel *label) {
 
 void setTextColour(QWidget *widget, Colour colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, qColor(colour));
-    palette.setColor(QPalette::Text, qColor(colour));
+    palette.setColor(QPalette::WindowText, toQColor(colour));
+    palette.setColor(QPalette::Text, toQColor(colour));
     widget->setPalette(palette);
 }
 

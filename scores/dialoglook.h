@@ -1,7 +1,7 @@
 // What the score dialogs share of their look: fonts, colours, raised panels and fixed labels.
 #pragma once
 
-#include "game/colour.h"
+#include "look/look.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,12 +15,6 @@ class QLabel;
 class QWidget;
 
 namespace plimso {
-
-QColor qColor(Colour colour);
-
-// "MS Sans Serif" where the system has it, else a plain sans-serif of similar widths, at a
-// height in pixels.
-QFont dialogFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // A fixed-size dialog with a title bar and only a close box, in the button-face colour, with
 // the dialogs' 11-pixel font.

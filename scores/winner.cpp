@@ -57,7 +57,7 @@ TfrmWinner::TfrmWinner(BestScoreTable &table, const GameSettings &settings, cons
     setUpDialogFrame(this, QStringLiteral("frmWinner"), QStringLiteral("We Have A Winner"),
                      {269, 284});
 
-    const QFont title = dialogFont(19, QFont::Bold);
+    const QFont title = uiFont(19, QFont::Bold);
     Label1 = addLabel(this, QStringLiteral("Label1"), {18, 6, 145, 25},
                       QStringLiteral("Congratulations"), RightAligned);
     Label1->setFont(title);
@@ -72,7 +72,7 @@ TfrmWinner::TfrmWinner(BestScoreTable &table, const GameSettings &settings, cons
     growToFitText(Label5);
     Panel4 = addRaisedPanel(this, QStringLiteral("Panel4"), {30, 60, 217, 67},
                             QStringLiteral("Best score for this game"));
-    const QFont heading = dialogFont(11, QFont::Bold);
+    const QFont heading = uiFont(11, QFont::Bold);
     GameName = addLabel(Panel4, QStringLiteral("GameName"), {6, 6, 103, 19}, QString());
     GameName->setFont(heading);
     setTextColour(GameName, Colour::Black);
@@ -97,7 +97,7 @@ TfrmWinner::TfrmWinner(BestScoreTable &table, const GameSettings &settings, cons
     Panel1 = addRaisedPanel(this, QStringLiteral("Panel1"), {30, 150, 217, 43},
                             QStringLiteral("Your score for this game"));
     LScore = addLabel(Panel1, QStringLiteral("LScore"), {12, 6, 193, 31}, QString(), Centred);
-    LScore->setFont(dialogFont(24, QFont::Bold));
+    LScore->setFont(uiFont(24, QFont::Bold));
     setTextColour(LScore, Colour::Navy);
     LScore->setAccessibleName(QStringLiteral("Your score"));
 
@@ -111,7 +111,7 @@ TfrmWinner::TfrmWinner(BestScoreTable &table, const GameSettings &settings, cons
     edtScoreName->setObjectName(QStringLiteral("edtScoreName"));
     edtScoreName->setAccessibleName(QStringLiteral("Your name for the best score"));
     edtScoreName->setGeometry(102, 6, 103, 24);
-    edtScoreName->setFont(dialogFont(13));
+    edtScoreName->setFont(uiFont(13));
     setTextColour(edtScoreName, Colour::Black);
     Label11->setBuddy(edtScoreName);
 
