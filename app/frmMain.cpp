@@ -13,13 +13,11 @@
 #include "scores/failurebox.h"
 #include "scores/winner.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -257,7 +255,6 @@ void TForm1::render() {
     if (m_edtGuess->text() != m_state.GuessText)
         m_edtGuess->setText(m_state.GuessText);
     m_panelYes->setVisible(m_state.PanelYesVisible);
-    m_panelYes->setAccessibleName(tr("Congratulations! You found the word."));
     m_panelSorry->setVisible(m_state.PanelSorryVisible);
     m_panelSorry->setAccessibleName(tr("Sorry, the word was %1").arg(m_state.LabelShowWord));
     m_panelPlayer2->setVisible(m_settings.PlayerCount == 2);

@@ -134,6 +134,7 @@ void TForm1::buildControls(QWidget *client) {
     setLabelTextColour(makeLabel(m_panelYes, "Label5", {9, 7, 151, 30}, tr("Congratulations!"),
                                  bold16, CentredTop),
                        toQColor(Colour::Navy));
+    m_panelYes->setAccessibleName(tr("Congratulations! You found the word."));
     m_btnPanelYes = makeButton(m_panelYes, "btnPanelYes", {54, 57, 65, 26}, tr("Continue"));
     connect(m_btnPanelYes, &QPushButton::clicked, this, &TForm1::btnPanelYesClick);
     m_panelYes->hide();
