@@ -1,6 +1,7 @@
 // The best-score table and its store, always in a temporary folder.
 #include "game/newgame.h"
 #include "scores/bestscores.h"
+#include "storefixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,61 +15,11 @@
 #include <map>
 
 using namespace plimso;
+using namespace storefixture;
 
 namespace {
 
-// Every entry with the names of its two stored values, written out independently of the code
-// that builds them.
-struct EntryNames {
-    Pattern GamePattern;
-    int WordLength;
-    const char *Name;
-    const char *Score;
-};
-
-constexpr EntryNames AllEntries[] = {
-    {Pattern::FourCorners, 5, "Name4", "Score4"},
-    {Pattern::FourCorners, 6, "Name46", "Score46"},
-    {Pattern::FourCorners, 7, "Name47", "Score47"},
-    {Pattern::FiveInARow, 5, "Name5", "Score5"},
-    {Pattern::FiveInARow, 6, "Name56", "Score56"},
-    {Pattern::FiveInARow, 7, "Name57", "Score57"},
-    {Pattern::Blackout, 5, "NameOut", "ScoreOut"},
-    {Pattern::Blackout, 6, "NameOut6", "ScoreOut6"},
-    {Pattern::Blackout, 7, "NameOut7", "ScoreOut7"},
-    {Pattern::XMarksTheSpot, 5, "NameX", "ScoreX"},
-    {Pattern::XMarksTheSpot, 6, "NameX6", "ScoreX6"},
-    {Pattern::XMarksTheSpot, 7, "NameX7", "ScoreX7"},
-    {Pattern::BoxMeIn, 5, "NameBox", "ScoreBox"},
-    {Pattern::BoxMeIn, 6, "NameBox6", "ScoreBox6"},
-    {Pattern::BoxMeIn, 7, "NameBox7", "ScoreBox7"},
-};
-
-using StoreValues = std::map<QString, QString>;
-
 const BestScoreEntry Default{QStringLiteral("Kestrane"), QStringLiteral("25")};
-
-// A full store in which every value differs from every other: entry i is "player i", score
-// i + 1.
-StoreValues distinctStore() {
-    StoreValues values;
-    int i = 0;
-    for (const EntryNames &entry : AllEntries) {
-        values[QLatin1String(entry.Name)] = QStringLiteral("player %1").arg(i);
-        values[QLatin1String(entry.Score)] = QString::number(i + 1);
-        ++i;
-    }
-    return values;
-}
-
-StoreValues defaultStore() {
-    StoreValues values;
-    for (const EntryNames &entry : AllEntries) {
-        values[QLatin1String(entry.Name)] = Default.Name;
-        values[QLatin1String(entry.Score)] = Default.Score;
-    }
-    return values;
-}
 
 void writeStore(const QString &path, const StoreValues &values) {
     QSettings store(path, QSettings::IniFormat);
@@ -76,25 +27,6 @@ void writeStore(const QString &path, const StoreValues &values) {
         store.setValue(name, text);
     store.sync();
     QCOMPARE(store.status(), QSettings::NoError);
-}
-
-// What a fresh QSettings finds in the file, every value as the text it holds.
-StoreValues readStore(const QString &path) {
-    QSettings store(path, QSettings::IniFormat);
-    StoreValues values;
-    for (const QString &key : store.allKeys()) {
-        const QVariant value = store.value(key);
-        values[key] =
-            value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("<not text>");
-    }
-    return values;
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes) {
