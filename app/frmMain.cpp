@@ -38,7 +38,7 @@ QString cellLook(Colour background) {
     case Colour::Grey:
         return QObject::tr("not used");
     default:
-        return QObject::tr("not in word");
+        return QObject::tr("no match");
     }
 }
 
@@ -221,7 +221,7 @@ void TForm1::render() {
             QLabel *label = m_grid.at(r - 1).at(c - 1);
             label->setText(cell.Text);
             setLabelColours(label, toQColor(cell.Background), Qt::black);
-            label->setAccessibleName(gridCellDescription(r, c, cell));
+            setSpokenName(label, gridCellDescription(r, c, cell));
         }
     }
     for (int p = 1; p <= 2; ++p) {
@@ -231,32 +231,35 @@ void TForm1::render() {
                 QLabel *label = m_cards.at(p - 1).at(cardIndex(r, c));
                 label->setText(cell.Text);
                 setLabelColours(label, toQColor(cell.Background), toQColor(cell.Foreground));
-                label->setAccessibleName(cardCellDescription(p, r, c, cell));
+                setSpokenName(label, cardCellDescription(p, r, c, cell));
             }
         }
     }
     for (int i = 0; i < DrawSlotCount; ++i) {
         const QString &number = m_state.DrawSlots.at(i);
         m_slots.at(i)->setText(number);
-        m_slots.at(i)->setAccessibleName(
+        setSpokenName(
+            m_slots.at(i),
             tr("Number drawn %1: %2").arg(i + 1).arg(number.isEmpty() ? tr("empty") : number));
     }
     m_labelGame->setText(m_state.LabelGame);
-    m_labelGame->setAccessibleName(tr("Game: %1").arg(m_state.LabelGame));
+    setSpokenName(m_labelGame, tr("Game: %1").arg(m_state.LabelGame));
     m_labelPlayer->setText(m_state.LabelPlayer);
-    m_labelPlayer->setAccessibleName(tr("Turn: %1").arg(m_state.LabelPlayer));
+    setSpokenName(m_labelPlayer, tr("Turn: %1").arg(m_state.LabelPlayer));
     m_labelShowWord->setText(m_state.LabelShowWord);
-    m_labelShowWord->setAccessibleName(tr("The word was %1").arg(m_state.LabelShowWord));
+    setSpokenName(m_labelShowWord, tr("The word was %1").arg(m_state.LabelShowWord));
     m_wordMeter->setPercent(m_state.WordMeterPercent);
-    m_wordMeter->setAccessibleName(tr("Current Score: %1 words").arg(m_state.WordMeterPercent / 4));
+    setSpokenName(m_wordMeter, tr("Current Score: %1 words").arg(m_state.WordMeterPercent / 4));
     m_bestMeter->setPercent(m_state.BestMeterPercent);
-    m_bestMeter->setAccessibleName(tr("Best Score: %1 words").arg(m_state.BestMeterPercent / 4));
-    m_edtGuess->setMaxLength(m_state.GuessMaxLength);
+    setSpokenName(m_bestMeter, tr("Best Score: %1 words").arg(m_state.BestMeterPercent / 4));
+    // Setting the maximum length sets the text again, which a screen reader would read out.
+    if (m_edtGuess->maxLength() != m_state.GuessMaxLength)
+        m_edtGuess->setMaxLength(m_state.GuessMaxLength);
     if (m_edtGuess->text() != m_state.GuessText)
         m_edtGuess->setText(m_state.GuessText);
     m_panelYes->setVisible(m_state.PanelYesVisible);
     m_panelSorry->setVisible(m_state.PanelSorryVisible);
-    m_panelSorry->setAccessibleName(tr("Sorry, the word was %1").arg(m_state.LabelShowWord));
+    setSpokenName(m_panelSorry, tr("Sorry, the word was %1").arg(m_state.LabelShowWord));
     m_panelPlayer2->setVisible(m_settings.PlayerCount == 2);
     renderMenu();
 }

@@ -14,6 +14,8 @@ namespace plimso {
 namespace {
 
 constexpr auto Centred = Qt::AlignHCenter | Qt::AlignVCenter;
+// Both meters show a count of words, four percent each.
+constexpr int PercentPerWord = 4;
 constexpr auto CentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
 // Cells of the grid and the cards stand 32 pixels apart from (8, 8).
@@ -95,11 +97,11 @@ void TForm1::buildControls(QWidget *client) {
         }
     }
 
-    m_wordMeter = new Meter(toQColor(Colour::Lime), client);
+    m_wordMeter = new Meter(toQColor(Colour::Lime), PercentPerWord, client);
     m_wordMeter->setObjectName(QStringLiteral("WordMeter"));
     m_wordMeter->setGeometry(7, 200, 412, 5);
     m_wordMeter->setToolTip(tr("Current Score"));
-    m_bestMeter = new Meter(toQColor(Colour::Blue), client);
+    m_bestMeter = new Meter(toQColor(Colour::Blue), PercentPerWord, client);
     m_bestMeter->setObjectName(QStringLiteral("BestMeter"));
     m_bestMeter->setGeometry(7, 205, 412, 5);
     m_bestMeter->setToolTip(tr("Best Score"));

@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include "look/accessible.h"
+
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +19,7 @@ QFrame *makePanel(QWidget *parent, const char *name, const QRect &geometry) {
     panel->setPalette(face);
     panel->setAutoFillBackground(true);
     panel->setGeometry(geometry);
+    presentAsGroup(panel);
     return panel;
 }
 
@@ -49,6 +52,11 @@ void setLabelColours(QLabel *label, const QColor &background, const QColor &text
     palette.setColor(QPalette::WindowText, text);
     label->setPalette(palette);
     label->setAutoFillBackground(true);
+}
+
+void setSpokenName(QWidget *widget, const QString &name) {
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
 void setLabelTextColour(QLabel *label, const QColor &text) {

@@ -33,6 +33,7 @@ protected:
 private:
     void FormActivate();
     void Fill();
+    QString pageSummary(int page) const;
     void OKButtonClick();
     void btnResetClick();
 

@@ -1,5 +1,7 @@
 #include "dialoglook.h"
 
+#include "look/accessible.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -37,6 +39,7 @@ QFrame *addRaisedPanel(QWidget *parent, const QString &objectName, const QRect &
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setGeometry(geometry);
+    presentAsGroup(panel);
     return panel;
 }
 
