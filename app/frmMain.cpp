@@ -6,7 +6,11 @@
 #include "meter.h"
 #include "widgets.h"
 
+#include "look/meaning.h"
+
+#include "game/error.h"
 #include "game/evaluation.h"
+#include "game/facts.h"
 #include "game/newgame.h"
 #include "game/turns.h"
 #include "scores/best.h"
@@ -26,42 +30,6 @@
 #include <exception>
 
 namespace plimso {
-
-namespace {
-
-QString cellLook(Colour background) {
-    switch (background) {
-    case Colour::Green:
-        return QObject::tr("exact");
-    case Colour::Yellow:
-        return QObject::tr("in word");
-    case Colour::Grey:
-        return QObject::tr("not used");
-    default:
-        return QObject::tr("not in word");
-    }
-}
-
-QString gridCellDescription(int row, int column, const GridCell &cell) {
-    const QString place = QObject::tr("Guess grid row %1, column %2").arg(row).arg(column);
-    if (cell.Background == Colour::Grey)
-        return place + QObject::tr(": not used");
-    if (cell.Text.isEmpty())
-        return place + QObject::tr(": empty");
-    return place + QStringLiteral(": %1, %2").arg(cell.Text, cellLook(cell.Background));
-}
-
-QString cardCellDescription(int player, int row, int column, const CardCell &cell) {
-    const QString place =
-        QObject::tr("Player %1 card row %2, column %3").arg(player).arg(row).arg(column);
-    if (cell.Foreground == cell.Background)
-        return place + QObject::tr(": free square");
-    const bool marked = cell.Background != Colour::White;
-    return place + QStringLiteral(": %1, %2")
-                       .arg(cell.Text, marked ? QObject::tr("marked") : QObject::tr("not marked"));
-}
-
-} // namespace
 
 TForm1::TForm1(Clock clock, QWidget *parent)
     : QMainWindow(parent)
@@ -101,7 +69,7 @@ void TForm1::FormCreate() {
     try {
         if (const auto notice = m_bestScores.LoadBestScores())
             QTimer::singleShot(0, this, [this, text = *notice] { showNotice(this, text); });
-    } catch (const std::exception &failure) {
+    } catch (const Error &failure) {
         reportFailureLater(this, failure);
     }
     m_settings.PlayerCount = 1;
@@ -109,7 +77,7 @@ void TForm1::FormCreate() {
     m_settings.GamePattern = Pattern::FiveInARow;
     try {
         startNewGame();
-    } catch (const std::exception &failure) {
+    } catch (const Error &failure) {
         reportFailureLater(this, failure);
     }
     render();
@@ -129,9 +97,12 @@ void TForm1::startNewGame() {
 void TForm1::guarded(const std::function<void()> &body) {
     try {
         body();
-    } catch (const std::exception &failure) {
+    } catch (const Error &failure) {
         render();
         reportFailure(this, failure);
+    } catch (const std::exception &bug) {
+        // Going on would leave the game half updated behind a message box.
+        qFatal("Plimso stopped on a programming error: %s", bug.what());
     }
     render();
 }
@@ -142,7 +113,7 @@ void TForm1::EnterGuessClick() {
     guarded([&] { outcome = CheckGuess(m_settings, m_state, m_random); });
     switch (outcome) {
     case GuessOutcome::TooShort:
-        showMessage(guessLengthMessage(m_settings.WordLength));
+        showMessage(shortGuessMessage(m_settings.WordLength));
         m_edtGuess->setFocus();
         break;
     case GuessOutcome::Evaluated:
@@ -219,44 +190,45 @@ void TForm1::render() {
         for (int c = 1; c <= GridColumns; ++c) {
             const GridCell &cell = m_state.gridCell(r, c);
             QLabel *label = m_grid.at(r - 1).at(c - 1);
-            label->setText(cell.Text);
-            setLabelColours(label, toQColor(cell.Background), Qt::black);
-            label->setAccessibleName(gridCellDescription(r, c, cell));
+            label->setText(cell.Letter);
+            const CellColours colours = gridCellColours(cell.Verdict);
+            setLabelColours(label, colours.Background, colours.Text);
+            label->setAccessibleName(gridCellAccessibleName(r, c, cell));
         }
     }
     for (int p = 1; p <= 2; ++p) {
         for (int r = 1; r <= CardSide; ++r) {
             for (int c = 1; c <= CardSide; ++c) {
-                const CardCell &cell = m_state.cardCell(p, r, c);
+                const CardCell cell = m_state.cardCell(p, r, c);
                 QLabel *label = m_cards.at(p - 1).at(cardIndex(r, c));
-                label->setText(cell.Text);
-                setLabelColours(label, toQColor(cell.Background), toQColor(cell.Foreground));
-                label->setAccessibleName(cardCellDescription(p, r, c, cell));
+                label->setText(cardCellText(cell));
+                const CellColours colours = cardCellColours(p, cell.Mark);
+                setLabelColours(label, colours.Background, colours.Text);
+                label->setAccessibleName(cardCellAccessibleName(p, r, c, cell));
             }
         }
     }
     for (int i = 0; i < DrawSlotCount; ++i) {
-        const QString &number = m_state.DrawSlots.at(i);
-        m_slots.at(i)->setText(number);
-        m_slots.at(i)->setAccessibleName(
-            tr("Number drawn %1: %2").arg(i + 1).arg(number.isEmpty() ? tr("empty") : number));
+        const std::int32_t number = m_state.DrawnNumbers.at(i);
+        m_slots.at(i)->setText(numberText(number));
+        m_slots.at(i)->setAccessibleName(drawSlotAccessibleName(i + 1, number));
     }
-    m_labelGame->setText(m_state.LabelGame);
-    m_labelGame->setAccessibleName(tr("Game: %1").arg(m_state.LabelGame));
-    m_labelPlayer->setText(m_state.LabelPlayer);
-    m_labelPlayer->setAccessibleName(tr("Turn: %1").arg(m_state.LabelPlayer));
+    m_labelGame->setText(gameLabelCaption(m_state.LabelGamePattern));
+    m_labelGame->setAccessibleName(gameLabelAccessibleName(m_state.LabelGamePattern));
+    m_labelPlayer->setText(playerCaption(m_state.CurrentPlayer));
+    m_labelPlayer->setAccessibleName(playerLabelAccessibleName(m_state.CurrentPlayer));
     m_labelShowWord->setText(m_state.LabelShowWord);
-    m_labelShowWord->setAccessibleName(tr("The word was %1").arg(m_state.LabelShowWord));
-    m_wordMeter->setPercent(m_state.WordMeterPercent);
-    m_wordMeter->setAccessibleName(tr("Current Score: %1 words").arg(m_state.WordMeterPercent / 4));
+    m_labelShowWord->setAccessibleName(shownWordAccessibleName(m_state.LabelShowWord));
+    m_wordMeter->setPercent(meterPercent(m_state.WordCount));
+    m_wordMeter->setAccessibleName(wordMeterAccessibleName(m_state.WordCount));
     m_bestMeter->setPercent(m_state.BestMeterPercent);
-    m_bestMeter->setAccessibleName(tr("Best Score: %1 words").arg(m_state.BestMeterPercent / 4));
-    m_edtGuess->setMaxLength(m_state.GuessMaxLength);
+    m_bestMeter->setAccessibleName(bestMeterAccessibleName(m_state.BestMeterPercent));
+    m_edtGuess->setMaxLength(m_settings.WordLength);
     if (m_edtGuess->text() != m_state.GuessText)
         m_edtGuess->setText(m_state.GuessText);
     m_panelYes->setVisible(m_state.PanelYesVisible);
     m_panelSorry->setVisible(m_state.PanelSorryVisible);
-    m_panelSorry->setAccessibleName(tr("Sorry, the word was %1").arg(m_state.LabelShowWord));
+    m_panelSorry->setAccessibleName(sorryPanelAccessibleName(m_state.LabelShowWord));
     m_panelPlayer2->setVisible(m_settings.PlayerCount == 2);
     renderMenu();
 }

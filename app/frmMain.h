@@ -3,6 +3,7 @@
 
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
+#include "game/options.h"
 #include "game/random.h"
 #include "scores/bestscores.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 
 class QAction;
+class QKeySequence;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -75,13 +77,20 @@ private:
     void createDialogs();
     void buildControls(QWidget *client);
     void buildMenu();
+    // A menu item connected to its handler, and a checkable one.
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                     void (TForm1::*handler)(), const QKeySequence &shortcut = {});
+    QAction *addOption(QMenu *menu, const char *name, const QString &caption,
+                       void (TForm1::*handler)(), const QKeySequence &shortcut = {});
     void startNewGame();
     void showWinner();
     // A message box with one OK button, captioned with the program's title.
     void showMessage(const QString &text);
-    void setWordLength(int length);
-    void setPattern(Pattern pattern, const QString &caption);
-    // Runs a handler's body; a failure it throws is shown in a message box and play goes on.
+    // Starts the new game that a changed option asks for; true when it did.
+    bool applyOption(OptionChange change);
+    void selectPattern(Pattern pattern);
+    // Runs a handler's body. A failure of ours that it throws is shown in a message box and
+    // play goes on; anything else is a bug and stops the program.
     void guarded(const std::function<void()> &body);
     // Copies the model into the widgets.
     void render();

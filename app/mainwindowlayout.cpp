@@ -6,6 +6,9 @@
 #include "meter.h"
 #include "widgets.h"
 
+#include "look/colour.h"
+#include "look/meaning.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -47,8 +50,8 @@ void TForm1::buildControls(QWidget *client) {
     const QFont bold13 = uiFont(13, QFont::Bold);
     const QFont bold16 = uiFont(16, QFont::Bold);
 
-    m_labelGame = makeLabel(client, "LabelGame", {250, 0, 170, 13}, m_state.LabelGame, windowFont,
-                            CentredTop);
+    m_labelGame = makeLabel(client, "LabelGame", {250, 0, 170, 13},
+                            gameLabelCaption(m_state.LabelGamePattern), windowFont, CentredTop);
 
     QFrame *panel7 = makePanel(client, "Panel7", {7, 15, 235, 185});
     panel7->setAccessibleName(tr("Guess grid"));
@@ -95,26 +98,26 @@ void TForm1::buildControls(QWidget *client) {
         }
     }
 
-    m_wordMeter = new Meter(toQColor(Colour::Lime), client);
+    m_wordMeter = new Meter(wordMeterColour(), client);
     m_wordMeter->setObjectName(QStringLiteral("WordMeter"));
     m_wordMeter->setGeometry(7, 200, 412, 5);
     m_wordMeter->setToolTip(tr("Current Score"));
-    m_bestMeter = new Meter(toQColor(Colour::Blue), client);
+    m_bestMeter = new Meter(bestMeterColour(), client);
     m_bestMeter->setObjectName(QStringLiteral("BestMeter"));
     m_bestMeter->setGeometry(7, 205, 412, 5);
     m_bestMeter->setToolTip(tr("Best Score"));
 
     QFrame *guessPanel = makePanel(client, "GuessPanel", {39, 220, 170, 57});
     guessPanel->setAccessibleName(tr("Guess entry"));
-    m_labelPlayer = makeLabel(guessPanel, "LabelPlayer", {8, 5, 153, 17}, m_state.LabelPlayer,
-                              bold13, CentredTop);
+    m_labelPlayer =
+        makeLabel(guessPanel, "LabelPlayer", {8, 5, 153, 17}, playerCaption(1), bold13, CentredTop);
     makeLabel(guessPanel, "Label60", {4, 32, 61, 13}, tr("Enter Guess:"), windowFont,
               Qt::AlignRight | Qt::AlignTop);
     m_edtGuess = new GuessField(guessPanel);
     m_edtGuess->setObjectName(QStringLiteral("edtGuess"));
     m_edtGuess->setGeometry(70, 30, 91, 21);
     m_edtGuess->setFont(windowFont);
-    m_edtGuess->setMaxLength(m_state.GuessMaxLength);
+    m_edtGuess->setMaxLength(m_settings.WordLength);
     m_edtGuess->setAccessibleName(tr("Enter Guess"));
 
     m_enterGuess = makeButton(client, "EnterGuess", {39, 282, 170, 28}, tr("Check Your Guess"));

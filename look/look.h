@@ -1,7 +1,7 @@
 // The look every window of the game shares: its font and its named colours as Qt colours.
 #pragma once
 
-#include "game/colour.h"
+#include "look/colour.h"
 
 #include <QColor>
 #include <QFont>

@@ -21,22 +21,6 @@ constexpr int GridRowHeight = 24;
 const std::array<QString, GridColumnCount> HeaderRow{QStringLiteral("Game"), QStringLiteral("Name"),
                                                      QStringLiteral("Best Score")};
 
-QString gameTitle(Pattern pattern) {
-    switch (pattern) {
-    case Pattern::FourCorners:
-        return QStringLiteral("4 Corners");
-    case Pattern::FiveInARow:
-        return QStringLiteral("5 in a Row");
-    case Pattern::Blackout:
-        return QStringLiteral("Blackout");
-    case Pattern::XMarksTheSpot:
-        return QStringLiteral("X Marks the Spot");
-    case Pattern::BoxMeIn:
-        return QStringLiteral("Box Me In");
-    }
-    return {};
-}
-
 // A table to look at only: every cell is a header-coloured fixed cell, and a name too wide for
 // its column is cut off at the edge rather than shortened with an ellipsis.
 QTableWidget *addGrid(QWidget *page, const QString &objectName, const QString &accessibleName) {
@@ -135,13 +119,13 @@ void TfrmBestScores::FormActivate() {
 
 void TfrmBestScores::Fill() {
     for (int page = 0; page < 3; ++page)
-        PageControl1->setTabText(page, QStringLiteral("%1 Letters").arg(AllWordLengths.at(page)));
+        PageControl1->setTabText(page, QLatin1String(WordLengthTable.at(page).BestScoresPage));
     for (int page = 0; page < 3; ++page) {
         QTableWidget *grid = m_grids.at(page);
         for (int column = 0; column < GridColumnCount; ++column)
             setCell(grid, 0, column, HeaderRow.at(column));
         for (int row = 1; row < GridRowCount; ++row)
-            setCell(grid, row, 0, gameTitle(AllPatterns.at(row - 1)));
+            setCell(grid, row, 0, QLatin1String(PatternTable.at(row - 1).BestScoresTitle));
         for (int row = 1; row < GridRowCount; ++row) {
             const auto entry =
                 m_table.BestScoreFor(AllPatterns.at(row - 1), AllWordLengths.at(page));
@@ -159,7 +143,7 @@ void TfrmBestScores::btnResetClick() {
     try {
         m_table.ResetBestScores();
         Fill();
-    } catch (const std::exception &error) {
+    } catch (const Error &error) {
         reportFailure(this, error);
     }
 }
@@ -167,7 +151,7 @@ void TfrmBestScores::btnResetClick() {
 void TfrmBestScores::OKButtonClick() {
     try {
         m_table.UpdateBestMeter(m_settings, m_state);
-    } catch (const std::exception &error) {
+    } catch (const Error &error) {
         reportFailure(this, error);
     }
     accept();

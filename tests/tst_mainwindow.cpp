@@ -57,6 +57,7 @@ private slots:
     void guessFieldStopsAtMaxLength();
     void guessFieldSelectsAllOnFocus();
     void cellsSpeakTheirState();
+    void guessFieldSelectsAllOnAClick();
 
 private:
     QTemporaryDir m_store;
@@ -279,6 +280,25 @@ void TestMainWindow::cellsSpeakTheirState() {
     const auto *cell = child<QLabel>(*m_window, "Card1R1C5");
     QCOMPARE(cell->accessibleName(),
              QStringLiteral("Player 1 card row 1, column 5: %1, not marked").arg(cell->text()));
+    QCOMPARE(child(*m_window, "L23")->accessibleName(),
+             QStringLiteral("Guess grid row 2, column 3: empty"));
+    // The meters speak the scores they show, in words.
+    QCOMPARE(child(*m_window, "WordMeter")->accessibleName(),
+             QStringLiteral("Current Score: 1 words"));
+    QCOMPARE(child(*m_window, "BestMeter")->accessibleName(),
+             QStringLiteral("Best Score: 25 words"));
+}
+
+void TestMainWindow::guessFieldSelectsAllOnAClick() {
+    auto *guess = child<QLineEdit>(*m_window, "edtGuess");
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClicks(guess, QStringLiteral("abc"));
+    child(*m_window, "EnterGuess")->setFocus();
+    // The click places the cursor after the field took the focus; the field selects again.
+    QTest::mouseClick(guess, Qt::LeftButton, {}, QPoint(5, guess->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), guess);
+    QTRY_COMPARE(guess->selectedText(), QStringLiteral("abc"));
 }
 
 QTEST_MAIN(TestMainWindow)
