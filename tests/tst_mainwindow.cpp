@@ -1,14 +1,21 @@
 // The main window as the player first sees it: its controls, their places, colours and focus.
 #include "app/frmMain.h"
 #include "app/guessfield.h"
+#include "app/helpwindow.h"
 #include "app/meter.h"
+#include "look/look.h"
+#include "modal.h"
 
+#include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace plimso;
 
@@ -57,6 +64,7 @@ private slots:
     void guessFieldStopsAtMaxLength();
     void guessFieldSelectsAllOnFocus();
     void cellsSpeakTheirState();
+    void messageBoxAndHelpUseTheWindowsFont();
 
 private:
     QTemporaryDir m_store;
@@ -67,6 +75,7 @@ void TestMainWindow::initTestCase() {
     // The best scores go to a folder of the test's own, never the player's.
     QVERIFY(m_store.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+    useUiFontThroughout(); // as main() does
     m_window = std::make_unique<TForm1>([] { return FixedTime; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -279,6 +288,38 @@ void TestMainWindow::cellsSpeakTheirState() {
     const auto *cell = child<QLabel>(*m_window, "Card1R1C5");
     QCOMPARE(cell->accessibleName(),
              QStringLiteral("Player 1 card row 1, column 5: %1, not marked").arg(cell->text()));
+}
+
+void TestMainWindow::messageBoxAndHelpUseTheWindowsFont() {
+    // The family that Qt actually draws with, which may not be the first one asked for.
+    const auto drawnFamily = [](const QWidget *widget) {
+        return QFontInfo(widget->font()).family();
+    };
+    const QFontInfo windowFont(child(*m_window, "Label60")->font());
+    QVERIFY2(!windowFont.fixedPitch(), qPrintable(windowFont.family()));
+
+    QString boxFamily;
+    QString boxButtonFamily;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        boxFamily = drawnFamily(child<QLabel>(*box, "qt_msgbox_label"));
+        boxButtonFamily = drawnFamily(box->button(QMessageBox::Ok));
+        box->button(QMessageBox::Ok)->click();
+    });
+    child(*m_window, "EnterGuess")->setFocus();
+    QTest::keyClick(child(*m_window, "EnterGuess"), Qt::Key_Space); // a short guess: ""
+    QCOMPARE(boxFamily, windowFont.family());
+    QCOMPARE(boxButtonFamily, windowFont.family());
+
+    m_window->findChild<QAction *>("Contents")->trigger();
+    auto *help = m_window->findChild<HelpWindow *>();
+    QVERIFY(help && help->isVisible());
+    const auto *browser = help->findChild<QTextBrowser *>();
+    QVERIFY(browser);
+    QCOMPARE(drawnFamily(browser), windowFont.family());
+    QCOMPARE(QFontInfo(browser->document()->defaultFont()).family(), windowFont.family());
+    help->close();
 }
 
 QTEST_MAIN(TestMainWindow)
