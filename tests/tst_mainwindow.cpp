@@ -251,6 +251,12 @@ void TestMainWindow::guessFieldTakesLettersInLowerCase_data() {
                                              << "a ,-.";
     QTest::newRow("accented letters")
         << QStringLiteral("\u00C9t\u00E9") << QStringLiteral("\u00E9t\u00E9");
+    QTest::newRow("Western letters at the range's ends")
+        << QStringLiteral("\u00C0\u00DE\u00DF\u00FF") << QStringLiteral("\u00E0\u00FE\u00DF\u00FF");
+    QTest::newRow("dotted capital I lower-cases to two characters")
+        << QStringLiteral("a\u0130b") << QStringLiteral("ab");
+    QTest::newRow("letters beyond the Western range")
+        << QStringLiteral("\u03A9x\u0416\u4E2D") << QStringLiteral("x");
 }
 
 void TestMainWindow::guessFieldTakesLettersInLowerCase() {
@@ -271,6 +277,8 @@ void TestMainWindow::guessFieldStopsAtMaxLength() {
     // A pasted text is held to the same rules.
     guess->clear();
     guess->insert(QStringLiteral("ab3de"));
+    QVERIFY(guess->text().isEmpty());
+    guess->insert(QStringLiteral("\u0130\u0130\u0130"));
     QVERIFY(guess->text().isEmpty());
 }
 
