@@ -10,8 +10,12 @@
 namespace plimso {
 
 bool GuessValidator::admits(QChar character) {
-    return character.isLetter() || character == u' ' || character == u',' || character == u'-' ||
-           character == u'.';
+    if (character == u' ' || character == u',' || character == u'-' || character == u'.')
+        return true;
+    // Beyond the Western range some letters lower-case to two characters ("İ" to "i̇"), which
+    // would shift every later letter of the guess by one place.
+    return character.unicode() <= 0xFF && character.isLetter() &&
+           QString(character).toLower().size() == 1;
 }
 
 QValidator::State GuessValidator::validate(QString &input, int &) const {

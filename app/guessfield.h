@@ -6,7 +6,8 @@
 
 namespace plimso {
 
-// Admits letters, space, comma, hyphen and full stop, and turns the letters to lower case.
+// Admits the letters of the Western (Latin-1) range, space, comma, hyphen and full stop, and
+// turns the letters to lower case without changing the text's length.
 class GuessValidator : public QValidator {
     Q_OBJECT
 

@@ -188,6 +188,9 @@ void TForm1::FreeSquare2Click() {
 }
 
 void TForm1::BestScores1Click() {
+    // A second press that arrives while the dialog shows must not open it inside itself.
+    if (m_frmBestScores->isVisible())
+        return;
     m_frmBestScores->exec();
     // "OK" may have brought the best meter up to date.
     render();
@@ -201,6 +204,8 @@ void TForm1::ContentsClick() {
 }
 
 void TForm1::AboutClick() {
+    if (m_aboutBox->isVisible())
+        return;
     m_aboutBox->exec();
 }
 

@@ -119,6 +119,10 @@ void TForm1::buildControls(QWidget *client) {
     m_edtGuess->setFont(windowFont);
     m_edtGuess->setMaxLength(m_settings.WordLength);
     m_edtGuess->setAccessibleName(tr("Enter Guess"));
+    // The model follows every keystroke, so that a redraw for some other reason (a dialog
+    // closing, an option already in force) puts back the half-typed guess instead of an old one.
+    connect(m_edtGuess, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_state.GuessText = text; });
 
     m_enterGuess = makeButton(client, "EnterGuess", {39, 282, 170, 28}, tr("Check Your Guess"));
     connect(m_enterGuess, &QPushButton::clicked, this, &TForm1::EnterGuessClick);

@@ -69,8 +69,8 @@ struct PatternFacts {
 inline constexpr std::array<PatternFacts, 5> PatternTable{{
     {Pattern::FourCorners, "FourCorners1", "&4 Corners", "Four Corners", "4 Corners", "4 Corners",
      "4", 1, winrules::fourCorners},
-    {Pattern::FiveInARow, "FiveinaRow1", "5 in a Ro&w", "Five in a Row", "5 In-A-Row",
-     "5 in a Row", "5", 3, winrules::fiveInARow},
+    {Pattern::FiveInARow, "FiveinaRow1", "5 in a Ro&w", "Five in a Row", "5 In-A-Row", "5 in a Row",
+     "5", 3, winrules::fiveInARow},
     {Pattern::Blackout, "BlackOut1", "Blac&k Out", "Blackout", "Blackout", "Blackout", "Out", 3,
      winrules::blackout},
     {Pattern::XMarksTheSpot, "XMarkstheSpot1", "X &Marks the Spot", "X Marks The Spot",

@@ -8,8 +8,8 @@ namespace plimso {
 
 // Whether an option command changed the settings, so that the caller starts a new game.
 enum class OptionChange {
-    None,     // the item already carried its check mark: nothing at all happens
-    NewGame,  // the settings changed; StartNewGame follows
+    None,    // the item already carried its check mark: nothing at all happens
+    NewGame, // the settings changed; StartNewGame follows
 };
 
 // One or two players. Player 2's free square goes with player 2: it is dropped with one player.

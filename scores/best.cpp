@@ -85,6 +85,9 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, const GameSettings &settin
     btnReset->setObjectName(QStringLiteral("btnReset"));
     btnReset->setAccessibleName(QStringLiteral("Reset the best scores"));
     btnReset->setGeometry(10, 222, 79, 31);
+    // Enter presses "OK" even while "Reset" has the focus: a slip of the key must not wipe the
+    // table. Space still presses a focused "Reset".
+    btnReset->setAutoDefault(false);
     connect(btnReset, &QPushButton::clicked, this, &TfrmBestScores::btnResetClick);
 
     PageControl1 = new QTabWidget(this);
@@ -109,6 +112,8 @@ void TfrmBestScores::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         centreOnScreen(this);
         FormActivate();
+        // The dialog would otherwise give the focus back to the button pressed last time.
+        OKButton->setFocus();
     }
     QDialog::showEvent(event);
 }

@@ -1,14 +1,21 @@
 // The main window as the player first sees it: its controls, their places, colours and focus.
 #include "app/frmMain.h"
 #include "app/guessfield.h"
+#include "app/helpwindow.h"
 #include "app/meter.h"
+#include "look/look.h"
+#include "modal.h"
 
+#include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace plimso;
 
@@ -58,6 +65,7 @@ private slots:
     void guessFieldSelectsAllOnFocus();
     void cellsSpeakTheirState();
     void guessFieldSelectsAllOnAClick();
+    void messageBoxAndHelpUseTheWindowsFont();
 
 private:
     QTemporaryDir m_store;
@@ -68,6 +76,7 @@ void TestMainWindow::initTestCase() {
     // The best scores go to a folder of the test's own, never the player's.
     QVERIFY(m_store.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+    useUiFontThroughout(); // as main() does
     m_window = std::make_unique<TForm1>([] { return FixedTime; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -243,6 +252,12 @@ void TestMainWindow::guessFieldTakesLettersInLowerCase_data() {
                                              << "a ,-.";
     QTest::newRow("accented letters")
         << QStringLiteral("\u00C9t\u00E9") << QStringLiteral("\u00E9t\u00E9");
+    QTest::newRow("Western letters at the range's ends")
+        << QStringLiteral("\u00C0\u00DE\u00DF\u00FF") << QStringLiteral("\u00E0\u00FE\u00DF\u00FF");
+    QTest::newRow("dotted capital I lower-cases to two characters")
+        << QStringLiteral("a\u0130b") << QStringLiteral("ab");
+    QTest::newRow("letters beyond the Western range")
+        << QStringLiteral("\u03A9x\u0416\u4E2D") << QStringLiteral("x");
 }
 
 void TestMainWindow::guessFieldTakesLettersInLowerCase() {
@@ -263,6 +278,8 @@ void TestMainWindow::guessFieldStopsAtMaxLength() {
     // A pasted text is held to the same rules.
     guess->clear();
     guess->insert(QStringLiteral("ab3de"));
+    QVERIFY(guess->text().isEmpty());
+    guess->insert(QStringLiteral("\u0130\u0130\u0130"));
     QVERIFY(guess->text().isEmpty());
 }
 
@@ -299,6 +316,38 @@ void TestMainWindow::guessFieldSelectsAllOnAClick() {
     QTest::mouseClick(guess, Qt::LeftButton, {}, QPoint(5, guess->height() / 2));
     QCOMPARE(QApplication::focusWidget(), guess);
     QTRY_COMPARE(guess->selectedText(), QStringLiteral("abc"));
+}
+
+void TestMainWindow::messageBoxAndHelpUseTheWindowsFont() {
+    // The family that Qt actually draws with, which may not be the first one asked for.
+    const auto drawnFamily = [](const QWidget *widget) {
+        return QFontInfo(widget->font()).family();
+    };
+    const QFontInfo windowFont(child(*m_window, "Label60")->font());
+    QVERIFY2(!windowFont.fixedPitch(), qPrintable(windowFont.family()));
+
+    QString boxFamily;
+    QString boxButtonFamily;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        boxFamily = drawnFamily(child<QLabel>(*box, "qt_msgbox_label"));
+        boxButtonFamily = drawnFamily(box->button(QMessageBox::Ok));
+        box->button(QMessageBox::Ok)->click();
+    });
+    child(*m_window, "EnterGuess")->setFocus();
+    QTest::keyClick(child(*m_window, "EnterGuess"), Qt::Key_Space); // a short guess: ""
+    QCOMPARE(boxFamily, windowFont.family());
+    QCOMPARE(boxButtonFamily, windowFont.family());
+
+    m_window->findChild<QAction *>("Contents")->trigger();
+    auto *help = m_window->findChild<HelpWindow *>();
+    QVERIFY(help && help->isVisible());
+    const auto *browser = help->findChild<QTextBrowser *>();
+    QVERIFY(browser);
+    QCOMPARE(drawnFamily(browser), windowFont.family());
+    QCOMPARE(QFontInfo(browser->document()->defaultFont()).family(), windowFont.family());
+    help->close();
 }
 
 QTEST_MAIN(TestMainWindow)

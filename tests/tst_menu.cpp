@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +66,10 @@ private slots:
     void logoStepsWithoutBlinking();
     void helpOpensAtContents();
     void aboutBoxOpensAndCloses();
+    void secondPressWhileItsDialogShows_data();
+    void secondPressWhileItsDialogShows();
+    void bestScoresKeepsAHalfTypedGuess_data();
+    void bestScoresKeepsAHalfTypedGuess();
 
 private:
     QAction *item(const QString &name) const {
@@ -304,6 +309,53 @@ void TestMenu::aboutBoxOpensAndCloses() {
     item("About")->trigger();
     QCOMPARE(caption, QStringLiteral("About Plimso"));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMenu::secondPressWhileItsDialogShows_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Best Scores") << "BestScores1";
+    QTest::newRow("About") << "About";
+}
+
+void TestMenu::secondPressWhileItsDialogShows() {
+    QFETCH(QString, command);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
+    QWidget *first = nullptr;
+    QWidget *afterSecond = nullptr;
+    answerNextModal([&](QWidget *modal) {
+        first = modal;
+        item(command)->trigger();
+        afterSecond = QApplication::activeModalWidget();
+        modal->close();
+    });
+    item(command)->trigger();
+    QVERIFY(first);
+    QCOMPARE(afterSecond, first);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMenu::bestScoresKeepsAHalfTypedGuess_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestMenu::bestScoresKeepsAHalfTypedGuess() {
+    QFETCH(bool, ok);
+    auto *guess = m_window->findChild<QLineEdit *>("edtGuess");
+    QTest::keyClicks(guess, QStringLiteral("abc"));
+    answerNextModal([&](QWidget *modal) {
+        if (ok)
+            QTest::keyClick(modal, Qt::Key_Return);
+        else
+            modal->close();
+    });
+    item("BestScores1")->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(guess->text(), QStringLiteral("abc"));
+    // The guess typed so far is the one checked.
+    QTest::keyClicks(guess, QStringLiteral("d"));
+    QCOMPARE(m_window->state().GuessText, QStringLiteral("abcd"));
 }
 
 QTEST_MAIN(TestMenu)

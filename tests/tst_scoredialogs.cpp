@@ -117,6 +117,8 @@ private slots:
     void okRefreshesTheMeterCloseBoxDoesNot_data();
     void okRefreshesTheMeterCloseBoxDoesNot();
     void pageStaysWhereThePlayerLeftIt();
+    void enterPressesOkWhereverTheFocusWas_data();
+    void enterPressesOkWhereverTheFocusWas();
     void bestScoresReportsAFailedReset();
     void bestScoresReportsAScoreThatIsNotANumber();
 
@@ -584,6 +586,39 @@ void TestScoreDialogs::pageStaysWhereThePlayerLeftIt() {
     m_settings.WordLength = 6;
     dialog.show();
     QCOMPARE(pages->currentIndex(), 2);
+}
+
+void TestScoreDialogs::enterPressesOkWhereverTheFocusWas_data() {
+    QTest::addColumn<bool>("showAgain");
+    QTest::newRow("next showing after a reset") << true;
+    QTest::newRow("Reset has the focus") << false;
+}
+
+void TestScoreDialogs::enterPressesOkWhereverTheFocusWas() {
+    QFETCH(bool, showAgain);
+    auto table = loadedTable(defaultStore());
+    TfrmBestScores dialog(*table, m_settings, m_state);
+    dialog.show();
+    auto *reset = child<QPushButton>(dialog, "btnReset");
+    auto *ok = child<QPushButton>(dialog, "OKButton");
+    QCOMPARE(dialog.focusWidget(), ok);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(dialog.focusWidget(), reset);
+    if (showAgain) {
+        dialog.close();
+        table->RecordBestScore(Pattern::Blackout, 6, QStringLiteral("Ann"), 4);
+        dialog.show();
+        QCOMPARE(dialog.focusWidget(), ok);
+    }
+    m_state.BestMeterPercent = 0;
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_state.BestMeterPercent, 100);
+    if (showAgain) {
+        QCOMPARE(table->BestScoreFor(Pattern::Blackout, 6), (BestScoreEntry{"Ann", "4"}));
+        QCOMPARE(readStore(m_store)["ScoreOut6"], QStringLiteral("4"));
+    }
 }
 
 void TestScoreDialogs::bestScoresReportsAFailedReset() {
