@@ -9,6 +9,8 @@
 #include "game/evaluation.h"
 #include "game/newgame.h"
 #include "game/turns.h"
+#include "look/messagebox.h"
+#include "look/windowlook.h"
 #include "scores/best.h"
 #include "scores/failurebox.h"
 #include "scores/winner.h"
@@ -18,9 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <exception>
@@ -74,10 +74,7 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(429, 407);
-    client->setAutoFillBackground(true);
-    QPalette face = client->palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    client->setPalette(face);
+    useButtonFace(client);
     setCentralWidget(client);
     buildControls(client);
     buildMenu();
@@ -142,7 +139,7 @@ void TForm1::EnterGuessClick() {
     guarded([&] { outcome = CheckGuess(m_settings, m_state, m_random); });
     switch (outcome) {
     case GuessOutcome::TooShort:
-        showMessage(guessLengthMessage(m_settings.WordLength));
+        showMessageBox(this, QMessageBox::NoIcon, guessLengthMessage(m_settings.WordLength));
         m_edtGuess->setFocus();
         break;
     case GuessOutcome::Evaluated:
@@ -177,11 +174,6 @@ void TForm1::showWinner() {
     m_frmWinner->exec();
 }
 
-void TForm1::showMessage(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, this);
-    box.exec();
-}
-
 void TForm1::Timer2Timer() {
     // Show the next picture before hiding this one, so the logo never blinks out.
     for (int i = 0; i < 3; ++i) {
@@ -207,11 +199,7 @@ void TForm1::showEvent(QShowEvent *event) {
     if (m_placed)
         return;
     m_placed = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 void TForm1::render() {

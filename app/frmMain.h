@@ -4,6 +4,7 @@
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
 #include "game/random.h"
+#include "look/look.h"
 #include "scores/bestscores.h"
 
 #include <QMainWindow>
@@ -26,9 +27,6 @@ class Meter;
 class TAboutBox;
 class TfrmBestScores;
 class TfrmWinner;
-
-// Names the program in the task bar and captions its message boxes.
-inline const QString ApplicationTitle = QStringLiteral("Plimso");
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -77,8 +75,6 @@ private:
     void buildMenu();
     void startNewGame();
     void showWinner();
-    // A message box with one OK button, captioned with the program's title.
-    void showMessage(const QString &text);
     void setWordLength(int length);
     void setPattern(Pattern pattern, const QString &caption);
     // Runs a handler's body; a failure it throws is shown in a message box and play goes on.
