@@ -13,6 +13,8 @@
 #include "game/facts.h"
 #include "game/newgame.h"
 #include "game/turns.h"
+#include "look/messagebox.h"
+#include "look/windowlook.h"
 #include "scores/best.h"
 #include "scores/failurebox.h"
 #include "scores/winner.h"
@@ -22,9 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <exception>
@@ -42,10 +42,7 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(429, 407);
-    client->setAutoFillBackground(true);
-    QPalette face = client->palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    client->setPalette(face);
+    useButtonFace(client);
     setCentralWidget(client);
     buildControls(client);
     buildMenu();
@@ -113,7 +110,7 @@ void TForm1::EnterGuessClick() {
     guarded([&] { outcome = CheckGuess(m_settings, m_state, m_random); });
     switch (outcome) {
     case GuessOutcome::TooShort:
-        showMessage(shortGuessMessage(m_settings.WordLength));
+        showMessageBox(this, QMessageBox::NoIcon, shortGuessMessage(m_settings.WordLength));
         m_edtGuess->setFocus();
         break;
     case GuessOutcome::Evaluated:
@@ -148,11 +145,6 @@ void TForm1::showWinner() {
     m_frmWinner->exec();
 }
 
-void TForm1::showMessage(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, this);
-    box.exec();
-}
-
 void TForm1::Timer2Timer() {
     // Show the next picture before hiding this one, so the logo never blinks out.
     for (int i = 0; i < 3; ++i) {
@@ -178,11 +170,7 @@ void TForm1::showEvent(QShowEvent *event) {
     if (m_placed)
         return;
     m_placed = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 void TForm1::render() {

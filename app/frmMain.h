@@ -5,6 +5,7 @@
 #include "game/gamestate.h"
 #include "game/options.h"
 #include "game/random.h"
+#include "look/look.h"
 #include "scores/bestscores.h"
 
 #include <QMainWindow>
@@ -28,9 +29,6 @@ class Meter;
 class TAboutBox;
 class TfrmBestScores;
 class TfrmWinner;
-
-// Names the program in the task bar and captions its message boxes.
-inline const QString ApplicationTitle = QStringLiteral("Plimso");
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -84,8 +82,6 @@ private:
                        void (TForm1::*handler)(), const QKeySequence &shortcut = {});
     void startNewGame();
     void showWinner();
-    // A message box with one OK button, captioned with the program's title.
-    void showMessage(const QString &text);
     // Starts the new game that a changed option asks for; true when it did.
     bool applyOption(OptionChange change);
     void selectPattern(Pattern pattern);

@@ -1,9 +1,7 @@
 #include "guessfield.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -26,7 +24,7 @@ QValidator::State GuessValidator::validate(QString &input, int &) const {
 }
 
 GuessField::GuessField(QWidget *parent)
-    : QLineEdit(parent) {
+    : SelectAllLineEdit(parent) {
     setValidator(new GuessValidator(this));
 }
 
@@ -42,14 +40,6 @@ void GuessField::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-void GuessField::focusInEvent(QFocusEvent *event) {
-    QLineEdit::focusInEvent(event);
-    selectAll();
-    // A click places the cursor after focusing; select again once it has.
-    if (event->reason() == Qt::MouseFocusReason)
-        QTimer::singleShot(0, this, &QLineEdit::selectAll);
 }
 
 } // namespace plimso

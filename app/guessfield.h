@@ -1,7 +1,8 @@
 // The one-line field a guess is typed into: letters and a few marks, lower case as typed.
 #pragma once
 
-#include <QLineEdit>
+#include "look/selectallfield.h"
+
 #include <QValidator>
 
 namespace plimso {
@@ -19,7 +20,7 @@ public:
 };
 
 // Beeps at and refuses any other key; selects its whole text when it takes the focus.
-class GuessField : public QLineEdit {
+class GuessField : public SelectAllLineEdit {
     Q_OBJECT
 
 public:
@@ -27,7 +28,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
 };
 
 } // namespace plimso

@@ -5,8 +5,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 namespace plimso {
+
+// Names the program in the task bar and captions its message boxes.
+inline const QString ApplicationTitle = QStringLiteral("Plimso");
 
 QColor toQColor(Colour colour);
 

@@ -17,6 +17,9 @@ constexpr int GridRowCount = 6;
 constexpr int GridColumnCount = 3;
 constexpr int GridColumnWidth = 100;
 constexpr int GridRowHeight = 24;
+// Each cell carries the grid line on its right and bottom edges, so six rows and three columns
+// fill the 303 x 150 grid exactly.
+constexpr int GridLineWidth = 1;
 
 const std::array<QString, GridColumnCount> HeaderRow{QStringLiteral("Game"), QStringLiteral("Name"),
                                                      QStringLiteral("Best Score")};
@@ -34,8 +37,8 @@ QTableWidget *addGrid(QWidget *page, const QString &objectName, const QString &a
         header->setMinimumSectionSize(0);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
-    grid->horizontalHeader()->setDefaultSectionSize(GridColumnWidth);
-    grid->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    grid->horizontalHeader()->setDefaultSectionSize(GridColumnWidth + GridLineWidth);
+    grid->verticalHeader()->setDefaultSectionSize(GridRowHeight + GridLineWidth);
     grid->setFrameShape(QFrame::NoFrame);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -50,14 +53,14 @@ QTableWidget *addGrid(QWidget *page, const QString &objectName, const QString &a
 }
 
 // The cells carry their colours themselves, so the disabled grid reads as plainly as an
-// enabled one instead of greying its text.
+// enabled one instead of greying its text, in the dialog's face on any desktop.
 void setCell(QTableWidget *grid, int row, int column, const QString &text) {
     QTableWidgetItem *item = grid->item(row, column);
     if (!item) {
         item = new QTableWidgetItem;
         item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(grid->palette().brush(QPalette::Active, QPalette::Button));
-        item->setForeground(grid->palette().brush(QPalette::Active, QPalette::WindowText));
+        item->setBackground(buttonFace());
+        item->setForeground(QColor(Qt::black));
         grid->setItem(row, column, item);
     }
     item->setText(text);
@@ -97,6 +100,7 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, const GameSettings &settin
     for (int page = 0; page < 3; ++page) {
         const int length = AllWordLengths.at(page);
         auto *sheet = new QWidget;
+        useButtonFace(sheet);
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
         sheet->setAccessibleName(QStringLiteral("%1 letter words").arg(length));
         PageControl1->addTab(sheet, QString());

@@ -3,6 +3,8 @@
 #include "dialoglook.h"
 #include "failurebox.h"
 
+#include "look/selectallfield.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,20 +14,6 @@
 namespace plimso {
 
 namespace {
-
-// Selects its whole text whenever it takes the focus, except from a click, which places the
-// cursor where the player clicked.
-class SelectAllLineEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override {
-        QLineEdit::focusInEvent(event);
-        if (event->reason() != Qt::MouseFocusReason)
-            selectAll();
-    }
-};
 
 constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
@@ -96,7 +84,8 @@ TfrmWinner::TfrmWinner(BestScoreTable &table, const GameSettings &settings, cons
     edtScoreName->setAccessibleName(QStringLiteral("Your name for the best score"));
     edtScoreName->setGeometry(102, 6, 103, 24);
     edtScoreName->setFont(uiFont(13));
-    setTextColour(edtScoreName, Colour::Black);
+    // The field keeps the desktop's colours: black on white on a light desktop, and still
+    // readable on a dark one, where black text would vanish in its dark ground.
     Label11->setBuddy(edtScoreName);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);

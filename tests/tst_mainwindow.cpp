@@ -3,6 +3,7 @@
 #include "app/guessfield.h"
 #include "app/helpwindow.h"
 #include "app/meter.h"
+#include "darkdesktop.h"
 #include "look/look.h"
 #include "modal.h"
 
@@ -59,9 +60,12 @@ private slots:
     void controlsStandInPlace();
     void startsWithAFreshGame();
     void startUpColours();
+    void keepsItsFaceOnAnyDesktop_data();
+    void keepsItsFaceOnAnyDesktop();
     void guessFieldTakesLettersInLowerCase_data();
     void guessFieldTakesLettersInLowerCase();
     void guessFieldStopsAtMaxLength();
+    void guessFieldSelectsAllOnFocus_data();
     void guessFieldSelectsAllOnFocus();
     void cellsSpeakTheirState();
     void guessFieldSelectsAllOnAClick();
@@ -239,6 +243,47 @@ void TestMainWindow::startUpColours() {
     QCOMPARE(pixel(client, {7 + 411, 207}), QColor(0, 0, 255));
 }
 
+void TestMainWindow::keepsItsFaceOnAnyDesktop_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<bool>("followsDesktop");
+    QTest::newRow("dark desktop") << darkdesktop::darkPalette() << false;
+    QTest::newRow("tinted light desktop") << darkdesktop::tintedLightPalette() << true;
+}
+
+void TestMainWindow::keepsItsFaceOnAnyDesktop() {
+    QFETCH(QPalette, desktop);
+    QFETCH(bool, followsDesktop);
+    const darkdesktop::DesktopPalette scope(desktop);
+    TForm1 window([] { return FixedTime; });
+    QWidget *clientArea = window.centralWidget();
+    const QImage client = clientArea->grab().toImage();
+    const QColor face = pixel(client, {2, 100});
+    if (followsDesktop)
+        QCOMPARE(face, desktop.color(QPalette::Button));
+    else
+        QVERIFY2(darkdesktop::isLightFace(face), qPrintable(face.name()));
+    // Inside a panel, beside the guess grid.
+    QCOMPARE(pixel(client, {10, 18}), face);
+    const auto placeOf = [&](const char *name) {
+        const QWidget *control = child(window, QLatin1String(name));
+        return QRect(control->mapTo(clientArea, QPoint(0, 0)), control->size());
+    };
+    for (const char *name : {"Label40", "LabelPlayer", "Label28"}) {
+        const QRect place = placeOf(name);
+        QCOMPARE(pixel(client, place.topLeft()), face);
+        QVERIFY2(darkdesktop::blackPixels(client, place) > 5, name);
+    }
+    // The green "Exact" of the legend stands on the same face.
+    const QRect exact = placeOf("Label3");
+    QCOMPARE(pixel(client, exact.topLeft()), face);
+    int green = 0;
+    for (int y = exact.top(); y <= exact.bottom(); ++y) {
+        for (int x = exact.left(); x <= exact.right(); ++x)
+            green += pixel(client, {x, y}) == QColor(0, 128, 0);
+    }
+    QVERIFY(green > 5);
+}
+
 void TestMainWindow::guessFieldTakesLettersInLowerCase_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -283,12 +328,24 @@ void TestMainWindow::guessFieldStopsAtMaxLength() {
     QVERIFY(guess->text().isEmpty());
 }
 
+void TestMainWindow::guessFieldSelectsAllOnFocus_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("tab") << false;
+    QTest::newRow("click") << true;
+}
+
 void TestMainWindow::guessFieldSelectsAllOnFocus() {
+    QFETCH(bool, byMouse);
     auto *guess = child<QLineEdit>(*m_window, "edtGuess");
     QTest::keyClicks(guess, QStringLiteral("abc"));
     child(*m_window, "EnterGuess")->setFocus(Qt::TabFocusReason);
-    guess->setFocus(Qt::TabFocusReason);
-    QCOMPARE(guess->selectedText(), QStringLiteral("abc"));
+    QVERIFY(!guess->hasFocus());
+    if (byMouse)
+        QTest::mouseClick(guess, Qt::LeftButton, Qt::NoModifier, QPoint(10, guess->height() / 2));
+    else
+        guess->setFocus(Qt::TabFocusReason);
+    QVERIFY(guess->hasFocus());
+    QTRY_COMPARE(guess->selectedText(), QStringLiteral("abc"));
 }
 
 void TestMainWindow::cellsSpeakTheirState() {
