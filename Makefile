@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all deps build run check format format-check bench package clean
+.PHONY: all deps build run check soak format format-check bench package clean
 
 all: build
 
@@ -34,6 +34,14 @@ check: deps format-check
 	cmake --preset check
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
+
+# The long soak: a million random actions on the rules, in the sanitizer build. SEED=n starts
+# from a given seed instead of the clock.
+SOAK_SEED := $(if $(SEED),--seed $(SEED))
+soak: deps
+	cmake --preset check
+	cmake --build --preset check -j $(JOBS) --target plimso_modelsoak
+	./build/check/soak/plimso_modelsoak --runs 1000 --actions 1000 $(SOAK_SEED)
 
 bench: deps
 	cmake --preset release

@@ -2,6 +2,7 @@
 
 #include "look/accessible.h"
 #include "look/look.h"
+#include "look/windowlook.h"
 
 #include "artwork.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 namespace plimso {
 
@@ -42,10 +42,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     setAccessibleName(QStringLiteral("About Plimso"));
     setFixedSize(298, 264);
     setFont(uiFont(11));
-    setAutoFillBackground(true);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    useButtonFace(this);
 
     // A groove: lowered outside, raised inside, round a white ground.
     auto *panel = new QFrame(this);
@@ -110,11 +107,7 @@ void TAboutBox::OKButtonClick() {
 void TAboutBox::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     // Centred on the screen rather than over the main window.
-    if (const QScreen *where = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(where->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 } // namespace plimso

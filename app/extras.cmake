@@ -11,7 +11,7 @@ target_link_libraries(plimso_artwork PUBLIC Qt6::Gui)
 add_library(plimso_about STATIC
     ${CMAKE_CURRENT_LIST_DIR}/about.h ${CMAKE_CURRENT_LIST_DIR}/about.cpp
 )
-target_link_libraries(plimso_about PUBLIC plimso_artwork plimso_look plimso_accessible Qt6::Widgets)
+target_link_libraries(plimso_about PUBLIC plimso_artwork plimso_look Qt6::Widgets)
 
 add_library(plimso_help STATIC
     ${CMAKE_CURRENT_LIST_DIR}/helpwindow.h ${CMAKE_CURRENT_LIST_DIR}/helpwindow.cpp

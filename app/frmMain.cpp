@@ -6,9 +6,15 @@
 #include "meter.h"
 #include "widgets.h"
 
+#include "look/meaning.h"
+
+#include "game/error.h"
 #include "game/evaluation.h"
+#include "game/facts.h"
 #include "game/newgame.h"
 #include "game/turns.h"
+#include "look/messagebox.h"
+#include "look/windowlook.h"
 #include "scores/best.h"
 #include "scores/failurebox.h"
 #include "scores/winner.h"
@@ -18,50 +24,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <exception>
 
 namespace plimso {
-
-namespace {
-
-QString cellLook(Colour background) {
-    switch (background) {
-    case Colour::Green:
-        return QObject::tr("exact");
-    case Colour::Yellow:
-        return QObject::tr("in word");
-    case Colour::Grey:
-        return QObject::tr("not used");
-    default:
-        return QObject::tr("no match");
-    }
-}
-
-QString gridCellDescription(int row, int column, const GridCell &cell) {
-    const QString place = QObject::tr("Guess grid row %1, column %2").arg(row).arg(column);
-    if (cell.Background == Colour::Grey)
-        return place + QObject::tr(": not used");
-    if (cell.Text.isEmpty())
-        return place + QObject::tr(": empty");
-    return place + QStringLiteral(": %1, %2").arg(cell.Text, cellLook(cell.Background));
-}
-
-QString cardCellDescription(int player, int row, int column, const CardCell &cell) {
-    const QString place =
-        QObject::tr("Player %1 card row %2, column %3").arg(player).arg(row).arg(column);
-    if (cell.Foreground == cell.Background)
-        return place + QObject::tr(": free square");
-    const bool marked = cell.Background != Colour::White;
-    return place + QStringLiteral(": %1, %2")
-                       .arg(cell.Text, marked ? QObject::tr("marked") : QObject::tr("not marked"));
-}
-
-} // namespace
 
 TForm1::TForm1(Clock clock, QWidget *parent)
     : QMainWindow(parent)
@@ -74,10 +42,7 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(429, 407);
-    client->setAutoFillBackground(true);
-    QPalette face = client->palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    client->setPalette(face);
+    useButtonFace(client);
     setCentralWidget(client);
     buildControls(client);
     buildMenu();
@@ -101,7 +66,7 @@ void TForm1::FormCreate() {
     try {
         if (const auto notice = m_bestScores.LoadBestScores())
             QTimer::singleShot(0, this, [this, text = *notice] { showNotice(this, text); });
-    } catch (const std::exception &failure) {
+    } catch (const Error &failure) {
         reportFailureLater(this, failure);
     }
     m_settings.PlayerCount = 1;
@@ -109,7 +74,7 @@ void TForm1::FormCreate() {
     m_settings.GamePattern = Pattern::FiveInARow;
     try {
         startNewGame();
-    } catch (const std::exception &failure) {
+    } catch (const Error &failure) {
         reportFailureLater(this, failure);
     }
     render();
@@ -129,9 +94,12 @@ void TForm1::startNewGame() {
 void TForm1::guarded(const std::function<void()> &body) {
     try {
         body();
-    } catch (const std::exception &failure) {
+    } catch (const Error &failure) {
         render();
         reportFailure(this, failure);
+    } catch (const std::exception &bug) {
+        // Going on would leave the game half updated behind a message box.
+        qFatal("Plimso stopped on a programming error: %s", bug.what());
     }
     render();
 }
@@ -142,7 +110,7 @@ void TForm1::EnterGuessClick() {
     guarded([&] { outcome = CheckGuess(m_settings, m_state, m_random); });
     switch (outcome) {
     case GuessOutcome::TooShort:
-        showMessage(guessLengthMessage(m_settings.WordLength));
+        showMessageBox(this, QMessageBox::NoIcon, shortGuessMessage(m_settings.WordLength));
         m_edtGuess->setFocus();
         break;
     case GuessOutcome::Evaluated:
@@ -177,11 +145,6 @@ void TForm1::showWinner() {
     m_frmWinner->exec();
 }
 
-void TForm1::showMessage(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, this);
-    box.exec();
-}
-
 void TForm1::Timer2Timer() {
     // Show the next picture before hiding this one, so the logo never blinks out.
     for (int i = 0; i < 3; ++i) {
@@ -207,11 +170,7 @@ void TForm1::showEvent(QShowEvent *event) {
     if (m_placed)
         return;
     m_placed = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 void TForm1::render() {
@@ -219,47 +178,47 @@ void TForm1::render() {
         for (int c = 1; c <= GridColumns; ++c) {
             const GridCell &cell = m_state.gridCell(r, c);
             QLabel *label = m_grid.at(r - 1).at(c - 1);
-            label->setText(cell.Text);
-            setLabelColours(label, toQColor(cell.Background), Qt::black);
-            setSpokenName(label, gridCellDescription(r, c, cell));
+            label->setText(cell.Letter);
+            const CellColours colours = gridCellColours(cell.Verdict);
+            setLabelColours(label, colours.Background, colours.Text);
+            setSpokenName(label, gridCellAccessibleName(r, c, cell));
         }
     }
     for (int p = 1; p <= 2; ++p) {
         for (int r = 1; r <= CardSide; ++r) {
             for (int c = 1; c <= CardSide; ++c) {
-                const CardCell &cell = m_state.cardCell(p, r, c);
+                const CardCell cell = m_state.cardCell(p, r, c);
                 QLabel *label = m_cards.at(p - 1).at(cardIndex(r, c));
-                label->setText(cell.Text);
-                setLabelColours(label, toQColor(cell.Background), toQColor(cell.Foreground));
-                setSpokenName(label, cardCellDescription(p, r, c, cell));
+                label->setText(cardCellText(cell));
+                const CellColours colours = cardCellColours(p, cell.Mark);
+                setLabelColours(label, colours.Background, colours.Text);
+                setSpokenName(label, cardCellAccessibleName(p, r, c, cell));
             }
         }
     }
     for (int i = 0; i < DrawSlotCount; ++i) {
-        const QString &number = m_state.DrawSlots.at(i);
-        m_slots.at(i)->setText(number);
-        setSpokenName(
-            m_slots.at(i),
-            tr("Number drawn %1: %2").arg(i + 1).arg(number.isEmpty() ? tr("empty") : number));
+        const std::int32_t number = m_state.DrawnNumbers.at(i);
+        m_slots.at(i)->setText(numberText(number));
+        setSpokenName(m_slots.at(i), drawSlotAccessibleName(i + 1, number));
     }
-    m_labelGame->setText(m_state.LabelGame);
-    setSpokenName(m_labelGame, tr("Game: %1").arg(m_state.LabelGame));
-    m_labelPlayer->setText(m_state.LabelPlayer);
-    setSpokenName(m_labelPlayer, tr("Turn: %1").arg(m_state.LabelPlayer));
+    m_labelGame->setText(gameLabelCaption(m_state.LabelGamePattern));
+    setSpokenName(m_labelGame, gameLabelAccessibleName(m_state.LabelGamePattern));
+    m_labelPlayer->setText(playerCaption(m_state.CurrentPlayer));
+    setSpokenName(m_labelPlayer, playerLabelAccessibleName(m_state.CurrentPlayer));
     m_labelShowWord->setText(m_state.LabelShowWord);
-    setSpokenName(m_labelShowWord, tr("The word was %1").arg(m_state.LabelShowWord));
-    m_wordMeter->setPercent(m_state.WordMeterPercent);
-    setSpokenName(m_wordMeter, tr("Current Score: %1 words").arg(m_state.WordMeterPercent / 4));
+    setSpokenName(m_labelShowWord, shownWordAccessibleName(m_state.LabelShowWord));
+    m_wordMeter->setPercent(meterPercent(m_state.WordCount));
+    setSpokenName(m_wordMeter, wordMeterAccessibleName(m_state.WordCount));
     m_bestMeter->setPercent(m_state.BestMeterPercent);
-    setSpokenName(m_bestMeter, tr("Best Score: %1 words").arg(m_state.BestMeterPercent / 4));
+    setSpokenName(m_bestMeter, bestMeterAccessibleName(m_state.BestMeterPercent));
     // Setting the maximum length sets the text again, which a screen reader would read out.
-    if (m_edtGuess->maxLength() != m_state.GuessMaxLength)
-        m_edtGuess->setMaxLength(m_state.GuessMaxLength);
+    if (m_edtGuess->maxLength() != m_settings.WordLength)
+        m_edtGuess->setMaxLength(m_settings.WordLength);
     if (m_edtGuess->text() != m_state.GuessText)
         m_edtGuess->setText(m_state.GuessText);
     m_panelYes->setVisible(m_state.PanelYesVisible);
     m_panelSorry->setVisible(m_state.PanelSorryVisible);
-    setSpokenName(m_panelSorry, tr("Sorry, the word was %1").arg(m_state.LabelShowWord));
+    setSpokenName(m_panelSorry, sorryPanelAccessibleName(m_state.LabelShowWord));
     m_panelPlayer2->setVisible(m_settings.PlayerCount == 2);
     renderMenu();
 }

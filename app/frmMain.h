@@ -3,7 +3,9 @@
 
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
+#include "game/options.h"
 #include "game/random.h"
+#include "look/look.h"
 #include "scores/bestscores.h"
 
 #include <QMainWindow>
@@ -12,6 +14,7 @@
 #include <functional>
 
 class QAction;
+class QKeySequence;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -26,9 +29,6 @@ class Meter;
 class TAboutBox;
 class TfrmBestScores;
 class TfrmWinner;
-
-// Names the program in the task bar and captions its message boxes.
-inline const QString ApplicationTitle = QStringLiteral("Plimso");
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -75,13 +75,18 @@ private:
     void createDialogs();
     void buildControls(QWidget *client);
     void buildMenu();
+    // A menu item connected to its handler, and a checkable one.
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                     void (TForm1::*handler)(), const QKeySequence &shortcut = {});
+    QAction *addOption(QMenu *menu, const char *name, const QString &caption,
+                       void (TForm1::*handler)(), const QKeySequence &shortcut = {});
     void startNewGame();
     void showWinner();
-    // A message box with one OK button, captioned with the program's title.
-    void showMessage(const QString &text);
-    void setWordLength(int length);
-    void setPattern(Pattern pattern, const QString &caption);
-    // Runs a handler's body; a failure it throws is shown in a message box and play goes on.
+    // Starts the new game that a changed option asks for; true when it did.
+    bool applyOption(OptionChange change);
+    void selectPattern(Pattern pattern);
+    // Runs a handler's body. A failure of ours that it throws is shown in a message box and
+    // play goes on; anything else is a bug and stops the program.
     void guarded(const std::function<void()> &body);
     // Copies the model into the widgets.
     void render();

@@ -1,17 +1,19 @@
 #include "guessfield.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace plimso {
 
 bool GuessValidator::admits(QChar character) {
-    return character.isLetter() || character == u' ' || character == u',' || character == u'-' ||
-           character == u'.';
+    if (character == u' ' || character == u',' || character == u'-' || character == u'.')
+        return true;
+    // Beyond the Western range some letters lower-case to two characters ("İ" to "i̇"), which
+    // would shift every later letter of the guess by one place.
+    return character.unicode() <= 0xFF && character.isLetter() &&
+           QString(character).toLower().size() == 1;
 }
 
 QValidator::State GuessValidator::validate(QString &input, int &) const {
@@ -22,7 +24,7 @@ QValidator::State GuessValidator::validate(QString &input, int &) const {
 }
 
 GuessField::GuessField(QWidget *parent)
-    : QLineEdit(parent) {
+    : SelectAllLineEdit(parent) {
     setValidator(new GuessValidator(this));
 }
 
@@ -38,14 +40,6 @@ void GuessField::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-void GuessField::focusInEvent(QFocusEvent *event) {
-    QLineEdit::focusInEvent(event);
-    selectAll();
-    // A click places the cursor after focusing; select again once it has.
-    if (event->reason() == Qt::MouseFocusReason)
-        QTimer::singleShot(0, this, &QLineEdit::selectAll);
 }
 
 } // namespace plimso

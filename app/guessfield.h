@@ -1,12 +1,14 @@
 // The one-line field a guess is typed into: letters and a few marks, lower case as typed.
 #pragma once
 
-#include <QLineEdit>
+#include "look/selectallfield.h"
+
 #include <QValidator>
 
 namespace plimso {
 
-// Admits letters, space, comma, hyphen and full stop, and turns the letters to lower case.
+// Admits the letters of the Western (Latin-1) range, space, comma, hyphen and full stop, and
+// turns the letters to lower case without changing the text's length.
 class GuessValidator : public QValidator {
     Q_OBJECT
 
@@ -18,7 +20,7 @@ public:
 };
 
 // Beeps at and refuses any other key; selects its whole text when it takes the focus.
-class GuessField : public QLineEdit {
+class GuessField : public SelectAllLineEdit {
     Q_OBJECT
 
 public:
@@ -26,7 +28,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
 };
 
 } // namespace plimso

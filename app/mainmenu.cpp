@@ -5,6 +5,8 @@
 #include "guessfield.h"
 #include "helpwindow.h"
 
+#include "game/facts.h"
+#include "game/options.h"
 #include "scores/best.h"
 
 #include <QAction>
@@ -15,20 +17,7 @@ namespace plimso {
 
 namespace {
 
-QAction *addItem(QMenu *menu, const char *name, const QString &caption,
-                 const QKeySequence &shortcut = {}) {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    return action;
-}
-
-QAction *addOption(QMenu *menu, const char *name, const QString &caption,
-                   const QKeySequence &shortcut = {}) {
-    QAction *action = addItem(menu, name, caption, shortcut);
-    action->setCheckable(true);
-    return action;
-}
+using Handler = void (TForm1::*)();
 
 QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
     QMenu *menu = bar->addMenu(caption);
@@ -36,71 +25,104 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
     return menu;
 }
 
+// The pattern commands, by pattern; the menu shows them in MenuPatternOrder.
+constexpr std::array<std::pair<Pattern, Handler>, 5> PatternHandlers{{
+    {Pattern::FourCorners, &TForm1::FourCorners1Click},
+    {Pattern::FiveInARow, &TForm1::FiveinaRow1Click},
+    {Pattern::Blackout, &TForm1::BlackOut1Click},
+    {Pattern::XMarksTheSpot, &TForm1::XMarkstheSpot1Click},
+    {Pattern::BoxMeIn, &TForm1::BoxMeIn1Click},
+}};
+
+constexpr std::array<Handler, 3> WordLengthHandlers{&TForm1::N05Click, &TForm1::N06Click,
+                                                    &TForm1::N07Click};
+
+Handler patternHandler(Pattern pattern) {
+    for (const auto &[code, handler] : PatternHandlers)
+        if (code == pattern)
+            return handler;
+    return nullptr;
+}
+
 } // namespace
+
+QAction *TForm1::addItem(QMenu *menu, const char *name, const QString &caption,
+                         void (TForm1::*handler)(), const QKeySequence &shortcut) {
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+QAction *TForm1::addOption(QMenu *menu, const char *name, const QString &caption,
+                           void (TForm1::*handler)(), const QKeySequence &shortcut) {
+    QAction *action = addItem(menu, name, caption, handler, shortcut);
+    action->setCheckable(true);
+    return action;
+}
 
 void TForm1::buildMenu() {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu *file = addMenu(bar, "File1", tr("&File"));
-    connect(addItem(file, "NewGame", tr("&New Game"), Qt::Key_F2), &QAction::triggered, this,
-            &TForm1::NewGameClick);
-    connect(addItem(file, "BestScores1", tr("Best Sco&res"), Qt::Key_F3), &QAction::triggered, this,
-            &TForm1::BestScores1Click);
+    addItem(file, "NewGame", tr("&New Game"), &TForm1::NewGameClick, Qt::Key_F2);
+    addItem(file, "BestScores1", tr("Best Sco&res"), &TForm1::BestScores1Click, Qt::Key_F3);
     file->addSeparator()->setObjectName(QStringLiteral("N3"));
-    connect(addItem(file, "Exit1", tr("E&xit")), &QAction::triggered, this, &TForm1::Exit1Click);
+    addItem(file, "Exit1", tr("E&xit"), &TForm1::Exit1Click);
 
     QMenu *options = addMenu(bar, "Format1", tr("&Game Options"));
-    m_n01 = addOption(options, "N01", tr("&1  Player"));
-    m_n02 = addOption(options, "N02", tr("&2  Players"));
+    m_n01 = addOption(options, "N01", tr("&1  Player"), &TForm1::N01Click);
+    m_n02 = addOption(options, "N02", tr("&2  Players"), &TForm1::N02Click);
     options->addSeparator()->setObjectName(QStringLiteral("N0001"));
-    m_wordLengthItems = {addOption(options, "N05", tr("&5  Letter Words"), Qt::Key_F5),
-                         addOption(options, "N06", tr("&6  Letter Words"), Qt::Key_F6),
-                         addOption(options, "N07", tr("&7  Letter Words"), Qt::Key_F7)};
+    for (std::size_t i = 0; i < WordLengthTable.size(); ++i) {
+        const WordLengthFacts &length = WordLengthTable.at(i);
+        m_wordLengthItems.at(i) = addOption(options, length.MenuItem, tr(length.MenuCaption),
+                                            WordLengthHandlers.at(i), length.Shortcut);
+    }
     options->addSeparator()->setObjectName(QStringLiteral("N1"));
-    m_patternItems = {{
-        {Pattern::FourCorners, addOption(options, "FourCorners1", tr("&4 Corners"))},
-        {Pattern::FiveInARow, addOption(options, "FiveinaRow1", tr("5 in a Ro&w"))},
-        {Pattern::Blackout, addOption(options, "BlackOut1", tr("Blac&k Out"))},
-        {Pattern::BoxMeIn, addOption(options, "BoxMeIn1", tr("Box Me &In"))},
-        {Pattern::XMarksTheSpot, addOption(options, "XMarkstheSpot1", tr("X &Marks the Spot"))},
-    }};
-    connect(m_n01, &QAction::triggered, this, &TForm1::N01Click);
-    connect(m_n02, &QAction::triggered, this, &TForm1::N02Click);
-    connect(m_wordLengthItems[0], &QAction::triggered, this, &TForm1::N05Click);
-    connect(m_wordLengthItems[1], &QAction::triggered, this, &TForm1::N06Click);
-    connect(m_wordLengthItems[2], &QAction::triggered, this, &TForm1::N07Click);
-    connect(m_patternItems[0].second, &QAction::triggered, this, &TForm1::FourCorners1Click);
-    connect(m_patternItems[1].second, &QAction::triggered, this, &TForm1::FiveinaRow1Click);
-    connect(m_patternItems[2].second, &QAction::triggered, this, &TForm1::BlackOut1Click);
-    connect(m_patternItems[3].second, &QAction::triggered, this, &TForm1::BoxMeIn1Click);
-    connect(m_patternItems[4].second, &QAction::triggered, this, &TForm1::XMarkstheSpot1Click);
+    for (std::size_t i = 0; i < MenuPatternOrder.size(); ++i) {
+        const Pattern pattern = MenuPatternOrder.at(i);
+        const PatternFacts &facts = *patternFacts(pattern);
+        m_patternItems.at(i) = {pattern, addOption(options, facts.MenuItem, tr(facts.MenuCaption),
+                                                   patternHandler(pattern))};
+    }
 
     QMenu *player1 = addMenu(bar, "Player1Options1", tr("Player 1 O&ptions"));
-    m_freeSquare1 = addOption(player1, "FreeSquare1", tr("Free &Square"));
-    connect(m_freeSquare1, &QAction::triggered, this, &TForm1::FreeSquare1Click);
+    m_freeSquare1 =
+        addOption(player1, "FreeSquare1", tr("Free &Square"), &TForm1::FreeSquare1Click);
     m_player2Options = addMenu(bar, "Player2Options1", tr("Pla&yer 2 Options"));
-    m_freeSquare2 = addOption(m_player2Options, "FreeSquare2", tr("Free S&quare"));
-    connect(m_freeSquare2, &QAction::triggered, this, &TForm1::FreeSquare2Click);
+    m_freeSquare2 =
+        addOption(m_player2Options, "FreeSquare2", tr("Free S&quare"), &TForm1::FreeSquare2Click);
 
     QMenu *help = addMenu(bar, "Help", tr("&Help"));
-    connect(addItem(help, "Contents", tr("&Contents"), Qt::Key_F1), &QAction::triggered, this,
-            &TForm1::ContentsClick);
-    connect(addItem(help, "About", tr("&About Plimso")), &QAction::triggered, this,
-            &TForm1::AboutClick);
+    addItem(help, "Contents", tr("&Contents"), &TForm1::ContentsClick, Qt::Key_F1);
+    addItem(help, "About", tr("&About Plimso"), &TForm1::AboutClick);
 }
 
 // The options live in the settings; the check marks and the enabled menu only show them.
 void TForm1::renderMenu() {
     m_n01->setChecked(m_settings.PlayerCount == 1);
     m_n02->setChecked(m_settings.PlayerCount == 2);
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < m_wordLengthItems.size(); ++i)
         m_wordLengthItems.at(i)->setChecked(m_settings.WordLength == AllWordLengths.at(i));
     for (const auto &[pattern, item] : m_patternItems)
         item->setChecked(m_settings.GamePattern == pattern);
     m_freeSquare1->setChecked(m_settings.freeSquare(1));
     m_freeSquare2->setChecked(m_settings.freeSquare(2));
     m_player2Options->setEnabled(m_settings.PlayerCount == 2);
+}
+
+// An option command: the rule changes the settings, and a change starts a new game. A command
+// whose item already carried its check mark only puts the mark back that the click took off.
+bool TForm1::applyOption(OptionChange change) {
+    if (change == OptionChange::None) {
+        renderMenu();
+        return false;
+    }
+    guarded([this] { startNewGame(); });
+    return true;
 }
 
 void TForm1::NewGameClick() {
@@ -113,88 +135,62 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::N01Click() {
-    if (m_settings.PlayerCount == 1) {
-        renderMenu();
-        return;
-    }
-    m_settings.PlayerCount = 1;
-    // Player 2's free square goes with player 2, so it cannot be set while one plays.
-    m_settings.FreeSquare.at(1) = false;
-    guarded([this] { startNewGame(); });
+    applyOption(choosePlayerCount(m_settings, 1));
 }
 
 void TForm1::N02Click() {
-    if (m_settings.PlayerCount == 2) {
-        renderMenu();
-        return;
-    }
-    m_settings.PlayerCount = 2;
-    guarded([this] { startNewGame(); });
-}
-
-void TForm1::setWordLength(int length) {
-    if (m_settings.WordLength == length) {
-        renderMenu();
-        return;
-    }
-    m_settings.WordLength = length;
-    guarded([this] { startNewGame(); });
+    applyOption(choosePlayerCount(m_settings, 2));
 }
 
 void TForm1::N05Click() {
-    setWordLength(5);
+    applyOption(chooseWordLength(m_settings, 5));
 }
 
 void TForm1::N06Click() {
-    setWordLength(6);
+    applyOption(chooseWordLength(m_settings, 6));
 }
 
 void TForm1::N07Click() {
-    setWordLength(7);
+    applyOption(chooseWordLength(m_settings, 7));
 }
 
-void TForm1::setPattern(Pattern pattern, const QString &caption) {
-    if (m_settings.GamePattern == pattern) {
-        renderMenu();
-        return;
-    }
-    m_state.LabelGame = caption;
-    m_settings.GamePattern = pattern;
-    guarded([this] { startNewGame(); });
-    m_edtGuess->setFocus();
+void TForm1::selectPattern(Pattern pattern) {
+    if (applyOption(choosePattern(m_settings, m_state, pattern)))
+        m_edtGuess->setFocus();
 }
 
 void TForm1::FourCorners1Click() {
-    setPattern(Pattern::FourCorners, tr("Four Corners"));
+    selectPattern(Pattern::FourCorners);
 }
 
 void TForm1::FiveinaRow1Click() {
-    setPattern(Pattern::FiveInARow, tr("Five in a Row"));
+    selectPattern(Pattern::FiveInARow);
 }
 
 void TForm1::BlackOut1Click() {
-    setPattern(Pattern::Blackout, tr("Blackout"));
+    selectPattern(Pattern::Blackout);
 }
 
 void TForm1::XMarkstheSpot1Click() {
-    setPattern(Pattern::XMarksTheSpot, tr("X Marks The Spot"));
+    selectPattern(Pattern::XMarksTheSpot);
 }
 
 void TForm1::BoxMeIn1Click() {
-    setPattern(Pattern::BoxMeIn, tr("Box Me In"));
+    selectPattern(Pattern::BoxMeIn);
 }
 
 void TForm1::FreeSquare1Click() {
-    m_settings.FreeSquare.at(0) = !m_settings.FreeSquare.at(0);
-    guarded([this] { startNewGame(); });
+    applyOption(toggleFreeSquare(m_settings, 1));
 }
 
 void TForm1::FreeSquare2Click() {
-    m_settings.FreeSquare.at(1) = !m_settings.FreeSquare.at(1);
-    guarded([this] { startNewGame(); });
+    applyOption(toggleFreeSquare(m_settings, 2));
 }
 
 void TForm1::BestScores1Click() {
+    // A second press that arrives while the dialog shows must not open it inside itself.
+    if (m_frmBestScores->isVisible())
+        return;
     m_frmBestScores->exec();
     // "OK" may have brought the best meter up to date.
     render();
@@ -208,6 +204,8 @@ void TForm1::ContentsClick() {
 }
 
 void TForm1::AboutClick() {
+    if (m_aboutBox->isVisible())
+        return;
     m_aboutBox->exec();
 }
 

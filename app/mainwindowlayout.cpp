@@ -6,6 +6,10 @@
 #include "meter.h"
 #include "widgets.h"
 
+#include "game/facts.h"
+#include "look/colour.h"
+#include "look/meaning.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,8 +18,6 @@ namespace plimso {
 namespace {
 
 constexpr auto Centred = Qt::AlignHCenter | Qt::AlignVCenter;
-// Both meters show a count of words, four percent each.
-constexpr int PercentPerWord = 4;
 constexpr auto CentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
 // Cells of the grid and the cards stand 32 pixels apart from (8, 8).
@@ -49,8 +51,8 @@ void TForm1::buildControls(QWidget *client) {
     const QFont bold13 = uiFont(13, QFont::Bold);
     const QFont bold16 = uiFont(16, QFont::Bold);
 
-    m_labelGame = makeLabel(client, "LabelGame", {250, 0, 170, 13}, m_state.LabelGame, windowFont,
-                            CentredTop);
+    m_labelGame = makeLabel(client, "LabelGame", {250, 0, 170, 13},
+                            gameLabelCaption(m_state.LabelGamePattern), windowFont, CentredTop);
 
     QFrame *panel7 = makePanel(client, "Panel7", {7, 15, 235, 185});
     panel7->setAccessibleName(tr("Guess grid"));
@@ -97,27 +99,31 @@ void TForm1::buildControls(QWidget *client) {
         }
     }
 
-    m_wordMeter = new Meter(toQColor(Colour::Lime), PercentPerWord, client);
+    m_wordMeter = new Meter(wordMeterColour(), PercentPerWord, client);
     m_wordMeter->setObjectName(QStringLiteral("WordMeter"));
     m_wordMeter->setGeometry(7, 200, 412, 5);
     m_wordMeter->setToolTip(tr("Current Score"));
-    m_bestMeter = new Meter(toQColor(Colour::Blue), PercentPerWord, client);
+    m_bestMeter = new Meter(bestMeterColour(), PercentPerWord, client);
     m_bestMeter->setObjectName(QStringLiteral("BestMeter"));
     m_bestMeter->setGeometry(7, 205, 412, 5);
     m_bestMeter->setToolTip(tr("Best Score"));
 
     QFrame *guessPanel = makePanel(client, "GuessPanel", {39, 220, 170, 57});
     guessPanel->setAccessibleName(tr("Guess entry"));
-    m_labelPlayer = makeLabel(guessPanel, "LabelPlayer", {8, 5, 153, 17}, m_state.LabelPlayer,
-                              bold13, CentredTop);
+    m_labelPlayer =
+        makeLabel(guessPanel, "LabelPlayer", {8, 5, 153, 17}, playerCaption(1), bold13, CentredTop);
     makeLabel(guessPanel, "Label60", {4, 32, 61, 13}, tr("Enter Guess:"), windowFont,
               Qt::AlignRight | Qt::AlignTop);
     m_edtGuess = new GuessField(guessPanel);
     m_edtGuess->setObjectName(QStringLiteral("edtGuess"));
     m_edtGuess->setGeometry(70, 30, 91, 21);
     m_edtGuess->setFont(windowFont);
-    m_edtGuess->setMaxLength(m_state.GuessMaxLength);
+    m_edtGuess->setMaxLength(m_settings.WordLength);
     m_edtGuess->setAccessibleName(tr("Enter Guess"));
+    // The model follows every keystroke, so that a redraw for some other reason (a dialog
+    // closing, an option already in force) puts back the half-typed guess instead of an old one.
+    connect(m_edtGuess, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_state.GuessText = text; });
 
     m_enterGuess = makeButton(client, "EnterGuess", {39, 282, 170, 28}, tr("Check Your Guess"));
     connect(m_enterGuess, &QPushButton::clicked, this, &TForm1::EnterGuessClick);

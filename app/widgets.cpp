@@ -13,10 +13,7 @@ QFrame *makePanel(QWidget *parent, const char *name, const QRect &geometry) {
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
-    // Panels are opaque, so that a result panel hides what lies beneath it.
-    QPalette face = panel->palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    panel->setPalette(face);
+    // Panels are opaque in their window's face, so that a result panel hides what lies beneath.
     panel->setAutoFillBackground(true);
     panel->setGeometry(geometry);
     presentAsGroup(panel);

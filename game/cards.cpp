@@ -21,14 +21,8 @@ void DealCards(GameState &state, Random &random, const Clock &clock) {
     random.seed(static_cast<std::uint32_t>(clock()));
     for (auto &card : state.PlayerCard)
         dealCard(card, random);
-    for (int p = 0; p < 2; ++p) {
-        for (int k = 0; k < CardCellCount; ++k) {
-            CardCell &cell = state.Cards.at(p).at(k);
-            cell.Text = QString::number(state.PlayerCard.at(p).at(k));
-            cell.Background = Colour::White;
-            cell.Foreground = Colour::Black;
-        }
-    }
+    for (auto &marks : state.PlayerMarks)
+        marks.fill(CardMark::None);
 }
 
 } // namespace plimso

@@ -7,7 +7,7 @@
 namespace plimso {
 
 // Re-seeds the generator from the clock, deals two cards of 25 different numbers from 1 to 74
-// and shows them unmarked: black on white.
+// and leaves every cell of both unmarked.
 void DealCards(GameState &state, Random &random, const Clock &clock);
 
 } // namespace plimso

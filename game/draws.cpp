@@ -7,24 +7,24 @@ void RefillPools(GameState &state) {
         pool.InPool.fill(1);
 }
 
-QString DrawNumber(GameState &state, Random &random, int player) {
+std::int32_t DrawNumber(GameState &state, Random &random, int player) {
     NumberPool &pool = state.pool(player);
     if (pool.Remaining <= 0)
-        return {};
+        return NoNumber;
     int number = 0;
     do {
         number = random.below(HighestDrawnNumber + 1);
     } while (number == 0 || !pool.contains(number));
     pool.InPool.at(number - 1) = 0;
     --pool.Remaining;
-    return QString::number(number);
+    return number;
 }
 
 void ShowSuccessPanel(GameState &state, Random &random) {
     state.PanelYesVisible = true;
     const int count = drawCount(state.GuessRow);
     for (int slot = 0; slot < count; ++slot)
-        state.DrawSlots.at(slot) = DrawNumber(state, random, state.CurrentPlayer);
+        state.DrawnNumbers.at(slot) = DrawNumber(state, random, state.CurrentPlayer);
 }
 
 } // namespace plimso

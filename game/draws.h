@@ -4,8 +4,6 @@
 #include "gamestate.h"
 #include "random.h"
 
-#include <QString>
-
 #include <array>
 
 namespace plimso {
@@ -26,12 +24,12 @@ constexpr int drawCount(int guessRow) {
 // Every number back into both pools; the remaining counts are the new game's to set.
 void RefillPools(GameState &state);
 
-// A number taken uniformly from the player's pool as decimal text, or the empty text when the
-// pool is empty.
-QString DrawNumber(GameState &state, Random &random, int player);
+// A number taken uniformly from the player's pool, or NoNumber when the pool is empty.
+std::int32_t DrawNumber(GameState &state, Random &random, int player);
 
-// The success step: PanelYes shows, and W1 to Wn receive the draws for CurrentPlayer, n from
-// DrawCountTable. The slots after the n-th are not touched; a dry pool leaves its slots empty.
+// The success step: PanelYes shows, and slots 1 to n of DrawnNumbers receive the draws for
+// CurrentPlayer, n from DrawCountTable. The slots after the n-th are not touched; a dry pool
+// leaves its slots empty.
 // The focus is the window's.
 void ShowSuccessPanel(GameState &state, Random &random);
 

@@ -12,27 +12,17 @@ QChar lowerAsciiLetter(QChar character) {
     return character;
 }
 
-Colour colourOf(LetterVerdict verdict, Colour unchanged) {
-    switch (verdict) {
-    case LetterVerdict::Exact:
-        return Colour::Green;
-    case LetterVerdict::InWord:
-        return Colour::Yellow;
-    case LetterVerdict::Miss:
-        break;
-    }
-    return unchanged;
-}
-
-// Colours the evaluated columns of the row and writes all seven letters, so the columns
-// beyond the word length get empty text and keep their grey.
+// Gives the evaluated columns of the row their verdicts and writes all seven letters, so the
+// columns beyond the word length get empty text and stay unused. A letter that matches nothing
+// leaves its cell as ClearGuessGrid left it.
 void writeGuessRow(GameState &state, int row, const Evaluation &evaluation) {
     for (int column = 1; column <= evaluation.Length; ++column) {
-        GridCell &cell = state.gridCell(row, column);
-        cell.Background = colourOf(evaluation.Verdicts.at(column - 1), cell.Background);
+        const LetterVerdict verdict = evaluation.Verdicts.at(column - 1);
+        if (verdict != LetterVerdict::NoMatch)
+            state.gridCell(row, column).Verdict = verdict;
     }
     for (int column = 1; column <= GridColumns; ++column)
-        state.gridCell(row, column).Text = state.GuessLetters.at(column - 1);
+        state.gridCell(row, column).Letter = state.GuessLetters.at(column - 1);
 }
 
 } // namespace
@@ -79,10 +69,6 @@ Evaluation EvaluateGuess(GameState &state, int wordLength) {
 void ShowSorryPanel(GameState &state) {
     state.LabelShowWord = state.SecretWord;
     state.PanelSorryVisible = true;
-}
-
-QString guessLengthMessage(int wordLength) {
-    return QStringLiteral("Please Enter a %1 Letter Word!").arg(wordLength);
 }
 
 GuessOutcome CheckGuess(const GameSettings &settings, GameState &state, Random &random) {

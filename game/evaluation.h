@@ -5,19 +5,12 @@
 #include "gamestate.h"
 #include "random.h"
 
-#include <QString>
-
 #include <array>
 
 namespace plimso {
 
-enum class LetterVerdict {
-    Miss,   // the cell keeps the white that ClearGuessGrid gave it
-    InWord, // yellow
-    Exact,  // green
-};
-
-// What EvaluateGuess found. Verdicts beyond Length are Miss and mean nothing.
+// What EvaluateGuess found: Exact, InWord or NoMatch per position. Verdicts beyond Length are
+// NoMatch and mean nothing.
 struct Evaluation {
     std::array<LetterVerdict, GridColumns> Verdicts{};
     int Length = 0;
@@ -26,7 +19,7 @@ struct Evaluation {
 
 // What the window does once CheckGuess has run.
 enum class GuessOutcome {
-    TooShort,   // show guessLengthMessage, then focus the guess field; nothing has changed
+    TooShort,   // show the word length's message, then focus the guess field; nothing changed
     Evaluated,  // focus the guess field. With all five rows used (GuessRow 6) nothing was
                 // evaluated, but the window goes on the same way.
     WordFound,  // PanelYes shows with the draws; focus its Continue
@@ -49,9 +42,6 @@ Evaluation EvaluateGuess(GameState &state, int wordLength);
 
 // LabelShowWord := SecretWord as stored, and PanelSorry shows. The focus is the window's.
 void ShowSorryPanel(GameState &state);
-
-// "Please Enter a 5 Letter Word!" and so on, the message for a guess that is too short.
-QString guessLengthMessage(int wordLength);
 
 // The whole of "Check Your Guess" on GuessText. It does not look at which panel shows: in the
 // failed state a guess of full length shows the Sorry panel again.

@@ -5,7 +5,8 @@
 
 namespace plimso {
 
-// The winning patterns. The codes are the ones the rest of the game and the score store use.
+// The winning patterns. The codes are the ones the rest of the game and the score store use;
+// what each pattern is lies in the pattern table (facts.h).
 enum class Pattern {
     FourCorners = 4,
     FiveInARow = 5,
@@ -14,18 +15,11 @@ enum class Pattern {
     BoxMeIn = 8,
 };
 
-// Every pattern in menu-code order.
-inline constexpr std::array AllPatterns{Pattern::FourCorners, Pattern::FiveInARow,
-                                        Pattern::Blackout, Pattern::XMarksTheSpot,
-                                        Pattern::BoxMeIn};
-
-inline constexpr std::array AllWordLengths{5, 6, 7};
-
 struct GameSettings {
     int PlayerCount = 1; // 1 or 2
     int WordLength = 5;  // 5, 6 or 7
     Pattern GamePattern = Pattern::FiveInARow;
-    // FreeSquare[0] is player 1's, FreeSquare[1] player 2's; they are the menu's check marks.
+    // FreeSquare[0] is player 1's, FreeSquare[1] player 2's; the menu's check marks show them.
     std::array<bool, 2> FreeSquare{false, false};
 
     bool freeSquare(int player) const { return FreeSquare.at(player - 1); }

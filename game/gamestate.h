@@ -1,12 +1,13 @@
-// Everything the game in progress holds, including what the window shows of it.
+// Everything the game in progress holds: what its cells, cards, slots and panels mean.
 #pragma once
 
-#include "colour.h"
+#include "gamesettings.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace plimso {
 
@@ -18,6 +19,8 @@ inline constexpr int HighestDealtNumber = 74;
 inline constexpr int HighestDrawnNumber = 75;
 inline constexpr int DrawSlotCount = 10;
 inline constexpr int LineCount = 14;
+// What an empty draw slot holds, and what a dry pool yields. No card holds it.
+inline constexpr std::int32_t NoNumber = 0;
 
 // The fourteen counts a player's card keeps of its marked cells, in this order.
 enum class Line {
@@ -55,24 +58,41 @@ struct NumberPool {
     bool contains(int number) const { return InPool.at(number - 1) == 1; }
 };
 
+// What a guess-grid cell says about its letter.
+enum class LetterVerdict {
+    NoMatch,      // an open cell, or a letter that is neither exact nor in the word
+    InWord,       // the letter stands elsewhere in the secret word
+    Exact,        // the right letter in the right place
+    UnusedColumn, // a column beyond the word length
+};
+
 struct GridCell {
-    QString Text;
-    Colour Background = Colour::White;
+    QString Letter;
+    LetterVerdict Verdict = LetterVerdict::NoMatch;
     friend bool operator==(const GridCell &, const GridCell &) = default;
 };
 
+// A card cell is marked only by the card's own player, so the card says whose mark it is.
+enum class CardMark {
+    None,
+    Marked,
+    FreeSquare, // counted as marked from the start; its dealt number is out of play
+};
+
 struct CardCell {
-    QString Text;
-    Colour Background = Colour::White;
-    Colour Foreground = Colour::Black;
+    std::int32_t Number = 0;
+    CardMark Mark = CardMark::None;
     friend bool operator==(const CardCell &, const CardCell &) = default;
 };
 
-// A card's cells and numbers are kept column by column: element k (from 0) is row k % 5 + 1,
+// A card's numbers and marks are kept column by column: element k (from 0) is row k % 5 + 1,
 // column k / 5 + 1.
 constexpr int cardIndex(int row, int column) {
     return (column - 1) * CardSide + (row - 1);
 }
+
+using CardNumbers = std::array<std::int32_t, CardCellCount>;
+using CardMarks = std::array<CardMark, CardCellCount>;
 
 struct GameState {
     int CurrentPlayer = 0;
@@ -82,22 +102,27 @@ struct GameState {
     std::array<QString, GridColumns> SecretLetters;
     std::array<QString, GridColumns> GuessLetters;
     std::array<std::int32_t, GridColumns> LetterMarks{};
-    std::array<std::array<std::int32_t, CardCellCount>, 2> PlayerCard{};
+    std::array<CardNumbers, 2> PlayerCard{};
+    std::array<CardMarks, 2> PlayerMarks{};
     std::array<NumberPool, 2> NumberPools;
     std::array<LineCounters, 2> PlayerLineCounters{};
-    std::array<QString, DrawSlotCount> DrawnNumbers;
+    // The numbers in the draw slots W1..W10, NoNumber where a slot is empty.
+    std::array<std::int32_t, DrawSlotCount> DrawnNumbers{};
 
-    // What the window shows. The start values are those the window opens with.
-    std::array<std::array<GridCell, GridColumns>, GridRows> GuessGrid{};
-    std::array<std::array<CardCell, CardCellCount>, 2> Cards{};
-    std::array<QString, DrawSlotCount> DrawSlots; // W1..W10
-    QString LabelPlayer = QStringLiteral("Player 1");
-    QString LabelGame = QStringLiteral("5-in-a-Row");
+    // The start values are those the window opens with: columns 6 and 7 unused.
+    std::array<std::array<GridCell, GridColumns>, GridRows> GuessGrid = [] {
+        std::array<std::array<GridCell, GridColumns>, GridRows> grid{};
+        for (auto &row : grid)
+            row.at(5).Verdict = row.at(6).Verdict = LetterVerdict::UnusedColumn;
+        return grid;
+    }();
+    // The pattern that LabelGame names; none until a pattern command chooses one, while the
+    // window's own start caption shows.
+    std::optional<Pattern> LabelGamePattern;
+    // The word the failure panel shows: the secret word as it was when the panel last opened.
     QString LabelShowWord;
-    int WordMeterPercent = 4;
     int BestMeterPercent = 100;
     QString GuessText;
-    int GuessMaxLength = 5;
     bool PanelYesVisible = false;
     bool PanelSorryVisible = false;
 
@@ -106,11 +131,12 @@ struct GameState {
     const GridCell &gridCell(int row, int column) const {
         return GuessGrid.at(row - 1).at(column - 1);
     }
-    CardCell &cardCell(int player, int row, int column) {
-        return Cards.at(player - 1).at(cardIndex(row, column));
+    CardCell cardCell(int player, int row, int column) const {
+        const int k = cardIndex(row, column);
+        return {PlayerCard.at(player - 1).at(k), PlayerMarks.at(player - 1).at(k)};
     }
-    const CardCell &cardCell(int player, int row, int column) const {
-        return Cards.at(player - 1).at(cardIndex(row, column));
+    CardMark &cardMark(int player, int row, int column) {
+        return PlayerMarks.at(player - 1).at(cardIndex(row, column));
     }
     NumberPool &pool(int player) { return NumberPools.at(player - 1); }
     const NumberPool &pool(int player) const { return NumberPools.at(player - 1); }

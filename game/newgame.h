@@ -1,4 +1,4 @@
-// Starting a fresh game, and the clearing steps it shares with the turn change.
+// Starting a fresh game, and the start of a word that it shares with the turn change.
 #pragma once
 
 #include "gamesettings.h"
@@ -18,13 +18,18 @@ using BestMeterUpdate = std::function<void(const GameSettings &, GameState &)>;
 void StartNewGame(const GameSettings &settings, GameState &state, Random &random,
                   const Clock &clock, const BestMeterUpdate &updateBestMeter);
 
-// Empties the guess grid, colours columns 6 and 7 for the word length, empties the guess field.
+// The start of every word, of a new game and of a new turn alike: ClearGuessGrid,
+// ClearDrawSlots, a new secret word from the whole list, split, and ClearLetterMarks.
+void startWord(const GameSettings &settings, GameState &state, Random &random);
+
+// Empties the guess grid, marks columns 6 and 7 used or unused for the word length, empties
+// the guess field. A length outside 5..7 leaves columns 6 and 7 as they are.
 void ClearGuessGrid(const GameSettings &settings, GameState &state);
 
 // Empties the ten draw slots.
 void ClearDrawSlots(GameState &state);
 
-// Puts each chosen free square on its player's card and presets that player's counts.
+// Puts each chosen free square on its player's card and presets to 1 the counts it feeds.
 void ApplyFreeSquares(const GameSettings &settings, GameState &state);
 
 } // namespace plimso

@@ -1,45 +1,27 @@
 #include "turns.h"
 
 #include "daubing.h"
-#include "evaluation.h"
 #include "newgame.h"
-#include "words/secretword.h"
 
 namespace plimso {
 
-namespace {
-
-void advanceScore(GameState &state) {
-    ++state.WordCount;
-    // Added to, not recomputed: the meter keeps whatever percent it was last given.
-    state.WordMeterPercent += 4;
-}
-
-} // namespace
-
 void NextTurn(const GameSettings &settings, GameState &state, Random &random) {
-    ClearGuessGrid(settings, state);
-    ClearDrawSlots(state);
     // From the whole list: the word just played can come again.
-    state.SecretWord = PickSecretWord(random, settings.WordLength);
-    SplitSecretWord(state, settings.WordLength);
-    ClearLetterMarks(state);
+    startWord(settings, state, random);
     // The focus step of the turn change is the window's: it focuses the guess field after
     // every Continue, and nothing here depends on where the focus is.
 
     state.GuessRow = 1;
     if (settings.PlayerCount != 2) {
-        advanceScore(state);
+        ++state.WordCount;
         return;
     }
     // Both players' n-th words count as word n, so the score moves on only after player 2.
     if (state.CurrentPlayer == 1) {
-        state.LabelPlayer = QStringLiteral("Player 2");
         state.CurrentPlayer = 2;
     } else if (state.CurrentPlayer == 2) {
-        state.LabelPlayer = QStringLiteral("Player 1");
         state.CurrentPlayer = 1;
-        advanceScore(state);
+        ++state.WordCount;
     }
 }
 

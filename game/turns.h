@@ -18,9 +18,9 @@ enum class ContinueOutcome {
 };
 
 // The common end of a turn that did not win: grid, slots and letter marks cleared, a new secret
-// word, GuessRow 1, the turn passed in a two-player game, and WordCount and WordMeterPercent
-// up by 1 and 4 after each word with one player, after player 2's word with two. The meter
-// percent may pass 100. The window puts the focus in the guess field after every Continue.
+// word, GuessRow 1, the turn passed in a two-player game, and WordCount up by one after each
+// word with one player, after player 2's word with two. The window puts the focus in the
+// guess field after every Continue.
 void NextTurn(const GameSettings &settings, GameState &state, Random &random);
 
 // The success panel's Continue: PanelYes hides, the slots are marked on CurrentPlayer's card,

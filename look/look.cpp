@@ -1,6 +1,7 @@
 #include "look.h"
 
-#include <QFontDatabase>
+#include <QApplication>
+#include <QStringList>
 
 namespace plimso {
 
@@ -11,20 +12,24 @@ QColor toQColor(Colour colour) {
 
 QFont uiFont(int pixelHeight, QFont::Weight weight) {
     // The windows were laid out for MS Sans Serif; Liberation Sans and Arial keep closest to
-    // its widths where it is missing.
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char *wanted : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
-            if (families.contains(QLatin1String(wanted)))
-                return QString::fromLatin1(wanted);
-        }
-        return QStringLiteral("Sans Serif");
-    }();
-    QFont font(family);
+    // its widths where it is missing. Qt takes the first of these that is installed when the
+    // text is drawn, so nothing here has to list the system's fonts. Where none of them is,
+    // the hint still asks for a sans-serif face: the system's plain default may be monospaced.
+    static const QStringList families = {QStringLiteral("MS Sans Serif"),
+                                         QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arial")};
+    QFont font;
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setWeight(weight);
     return font;
+}
+
+void useUiFontThroughout() {
+    // QApplication's own setFont also drops the fonts that the desktop's theme gives single
+    // kinds of widget, such as message boxes.
+    QApplication::setFont(uiFont(11));
 }
 
 } // namespace plimso

@@ -20,25 +20,12 @@ constexpr int GridRowCount = 6;
 constexpr int GridColumnCount = 3;
 constexpr int GridColumnWidth = 100;
 constexpr int GridRowHeight = 24;
+// Each cell carries the grid line on its right and bottom edges, so six rows and three columns
+// fill the 303 x 150 grid exactly.
+constexpr int GridLineWidth = 1;
 
 const std::array<QString, GridColumnCount> HeaderRow{QStringLiteral("Game"), QStringLiteral("Name"),
                                                      QStringLiteral("Best Score")};
-
-QString gameTitle(Pattern pattern) {
-    switch (pattern) {
-    case Pattern::FourCorners:
-        return QStringLiteral("4 Corners");
-    case Pattern::FiveInARow:
-        return QStringLiteral("5 in a Row");
-    case Pattern::Blackout:
-        return QStringLiteral("Blackout");
-    case Pattern::XMarksTheSpot:
-        return QStringLiteral("X Marks the Spot");
-    case Pattern::BoxMeIn:
-        return QStringLiteral("Box Me In");
-    }
-    return {};
-}
 
 // A table to look at only: every cell is a header-coloured fixed cell, and a name too wide for
 // its column is cut off at the edge rather than shortened with an ellipsis.
@@ -53,8 +40,8 @@ QTableWidget *addGrid(QWidget *page, const QString &objectName, const QString &a
         header->setMinimumSectionSize(0);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
-    grid->horizontalHeader()->setDefaultSectionSize(GridColumnWidth);
-    grid->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    grid->horizontalHeader()->setDefaultSectionSize(GridColumnWidth + GridLineWidth);
+    grid->verticalHeader()->setDefaultSectionSize(GridRowHeight + GridLineWidth);
     grid->setFrameShape(QFrame::NoFrame);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,14 +57,14 @@ QTableWidget *addGrid(QWidget *page, const QString &objectName, const QString &a
 }
 
 // The cells carry their colours themselves, so the disabled grid reads as plainly as an
-// enabled one instead of greying its text.
+// enabled one instead of greying its text, in the dialog's face on any desktop.
 void setCell(QTableWidget *grid, int row, int column, const QString &text) {
     QTableWidgetItem *item = grid->item(row, column);
     if (!item) {
         item = new QTableWidgetItem;
         item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(grid->palette().brush(QPalette::Active, QPalette::Button));
-        item->setForeground(grid->palette().brush(QPalette::Active, QPalette::WindowText));
+        item->setBackground(buttonFace());
+        item->setForeground(QColor(Qt::black));
         grid->setItem(row, column, item);
     }
     item->setText(text);
@@ -105,6 +92,9 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, const GameSettings &settin
     btnReset->setObjectName(QStringLiteral("btnReset"));
     btnReset->setAccessibleName(QStringLiteral("Reset the best scores"));
     btnReset->setGeometry(10, 222, 79, 31);
+    // Enter presses "OK" even while "Reset" has the focus: a slip of the key must not wipe the
+    // table. Space still presses a focused "Reset".
+    btnReset->setAutoDefault(false);
     connect(btnReset, &QPushButton::clicked, this, &TfrmBestScores::btnResetClick);
 
     PageControl1 = new QTabWidget(this);
@@ -114,6 +104,7 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, const GameSettings &settin
     for (int page = 0; page < 3; ++page) {
         const int length = AllWordLengths.at(page);
         auto *sheet = new QWidget;
+        useButtonFace(sheet);
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
         sheet->setAccessibleName(QStringLiteral("%1 letter words").arg(length));
         PageControl1->addTab(sheet, QString());
@@ -129,6 +120,8 @@ void TfrmBestScores::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         centreOnScreen(this);
         FormActivate();
+        // The dialog would otherwise give the focus back to the button pressed last time.
+        OKButton->setFocus();
     }
     QDialog::showEvent(event);
 }
@@ -139,13 +132,13 @@ void TfrmBestScores::FormActivate() {
 
 void TfrmBestScores::Fill() {
     for (int page = 0; page < 3; ++page)
-        PageControl1->setTabText(page, QStringLiteral("%1 Letters").arg(AllWordLengths.at(page)));
+        PageControl1->setTabText(page, QLatin1String(WordLengthTable.at(page).BestScoresPage));
     for (int page = 0; page < 3; ++page) {
         QTableWidget *grid = m_grids.at(page);
         for (int column = 0; column < GridColumnCount; ++column)
             setCell(grid, 0, column, HeaderRow.at(column));
         for (int row = 1; row < GridRowCount; ++row)
-            setCell(grid, row, 0, gameTitle(AllPatterns.at(row - 1)));
+            setCell(grid, row, 0, QLatin1String(PatternTable.at(row - 1).BestScoresTitle));
         for (int row = 1; row < GridRowCount; ++row) {
             const auto entry =
                 m_table.BestScoreFor(AllPatterns.at(row - 1), AllWordLengths.at(page));
@@ -178,7 +171,7 @@ void TfrmBestScores::btnResetClick() {
     try {
         m_table.ResetBestScores();
         Fill();
-    } catch (const std::exception &error) {
+    } catch (const Error &error) {
         reportFailure(this, error);
     }
 }
@@ -186,7 +179,7 @@ void TfrmBestScores::btnResetClick() {
 void TfrmBestScores::OKButtonClick() {
     try {
         m_table.UpdateBestMeter(m_settings, m_state);
-    } catch (const std::exception &error) {
+    } catch (const Error &error) {
         reportFailure(this, error);
     }
     accept();

@@ -17,22 +17,6 @@ const QString DefaultScore = QStringLiteral("25");
 // What a value that the store lacks reads as, for names and scores alike.
 const QString MissingText = QStringLiteral("0");
 
-QString patternTitle(Pattern pattern) {
-    switch (pattern) {
-    case Pattern::FourCorners:
-        return QStringLiteral("Four Corners");
-    case Pattern::FiveInARow:
-        return QStringLiteral("Five in a Row");
-    case Pattern::Blackout:
-        return QStringLiteral("Blackout");
-    case Pattern::XMarksTheSpot:
-        return QStringLiteral("X Marks The Spot");
-    case Pattern::BoxMeIn:
-        return QStringLiteral("Box Me In");
-    }
-    return {};
-}
-
 // Optional sign, then ASCII digits only: QString::toInt alone would also take surrounding
 // blanks.
 std::optional<std::int32_t> parseScore(const QString &text) {
@@ -178,7 +162,8 @@ std::int32_t BestScoreTable::scoreNumber(int index) const {
     const int length = AllWordLengths.at(index % int(AllWordLengths.size()));
     throw ScoreError(QStringLiteral("The best score for %1 with %2-letter words (value \"%3\") "
                                     "reads \"%4\", which is not a whole number.")
-                         .arg(patternTitle(pattern), QString::number(length),
+                         .arg(QLatin1String(patternFacts(pattern)->LabelCaption),
+                              QString::number(length),
                               valueName(ScoreField::Score, pattern, length), text));
 }
 
@@ -212,10 +197,7 @@ void BestScoreTable::UpdateBestMeter(const GameSettings &settings, GameState &st
     const int index = entryIndex(settings.GamePattern, settings.WordLength);
     if (index < 0)
         return;
-    // Four times a score near the 32-bit limit does not fit; the meter draws it full anyway.
-    const std::int64_t percent = 4 * std::int64_t(scoreNumber(index));
-    state.BestMeterPercent = int(std::clamp<std::int64_t>(percent, std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
+    state.BestMeterPercent = meterPercent(scoreNumber(index));
 }
 
 void BestScoreTable::writeValues(const Values &values) const {

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -20,15 +19,7 @@ void setUpDialogFrame(QDialog *dialog, const QString &objectName, const QString 
                            Qt::WindowCloseButtonHint);
     dialog->setFixedSize(clientSize);
     dialog->setFont(uiFont(11));
-    QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    dialog->setPalette(palette);
-    dialog->setAutoFillBackground(true);
-}
-
-void centreOnScreen(QWidget *window) {
-    if (const QScreen *screen = window->screen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    useButtonFace(dialog);
 }
 
 QFrame *addRaisedPanel(QWidget *parent, const QString &objectName, const QRect &geometry,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "look/look.h"
+#include "look/windowlook.h"
 
 #include <QColor>
 #include <QFont>
@@ -20,9 +21,6 @@ namespace plimso {
 // the dialogs' 11-pixel font.
 void setUpDialogFrame(QDialog *dialog, const QString &objectName, const QString &caption,
                       QSize clientSize);
-
-// Places a top-level window in the middle of its screen.
-void centreOnScreen(QWidget *window);
 
 QFrame *addRaisedPanel(QWidget *parent, const QString &objectName, const QRect &geometry,
                        const QString &accessibleName);

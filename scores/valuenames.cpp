@@ -9,9 +9,7 @@ constexpr int patternPosition(Pattern pattern) {
 }
 
 constexpr bool inTable(Pattern pattern, int wordLength) {
-    const int position = patternPosition(pattern);
-    return position >= 0 && position < int(AllPatterns.size()) && wordLength >= 5 &&
-           wordLength <= 7;
+    return patternFacts(pattern) && wordLengthFacts(wordLength);
 }
 
 constexpr std::array FirstThreePatterns{Pattern::FourCorners, Pattern::FiveInARow,
@@ -57,18 +55,17 @@ constexpr ScoreValueSequence WriteSequence = makeWriteSequence();
 QString valueName(ScoreField field, Pattern pattern, int wordLength) {
     if (!inTable(pattern, wordLength))
         return {};
-    static constexpr std::array<const char *, 5> PatternKeys{"4", "5", "Out", "X", "Box"};
     QString name = field == ScoreField::Name ? QStringLiteral("Name") : QStringLiteral("Score");
-    name += QLatin1String(PatternKeys.at(patternPosition(pattern)));
-    if (wordLength != 5)
-        name += QString::number(wordLength);
+    name += QLatin1String(patternFacts(pattern)->StoreKey);
+    name += QLatin1String(wordLengthFacts(wordLength)->StoreSuffix);
     return name;
 }
 
 int entryIndex(Pattern pattern, int wordLength) {
     if (!inTable(pattern, wordLength))
         return -1;
-    return patternPosition(pattern) * int(AllWordLengths.size()) + (wordLength - 5);
+    return patternPosition(pattern) * int(AllWordLengths.size()) +
+           (wordLength - AllWordLengths.front());
 }
 
 const ScoreValueSequence &loadSequence() {

@@ -1,7 +1,7 @@
 // The names of the thirty stored best-score values, and the orders they are read and written in.
 #pragma once
 
-#include "game/gamesettings.h"
+#include "game/facts.h"
 
 #include <QString>
 

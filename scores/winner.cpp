@@ -3,6 +3,8 @@
 #include "dialoglook.h"
 #include "failurebox.h"
 
+#include "look/selectallfield.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,36 +14,6 @@
 namespace plimso {
 
 namespace {
-
-// Selects its whole text whenever it takes the focus, except from a click, which places the
-// cursor where the player clicked.
-class SelectAllLineEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override {
-        QLineEdit::focusInEvent(event);
-        if (event->reason() != Qt::MouseFocusReason)
-            selectAll();
-    }
-};
-
-QString gameTitle(Pattern pattern) {
-    switch (pattern) {
-    case Pattern::FourCorners:
-        return QStringLiteral("4 Corners");
-    case Pattern::FiveInARow:
-        return QStringLiteral("5 In-A-Row");
-    case Pattern::Blackout:
-        return QStringLiteral("Blackout");
-    case Pattern::XMarksTheSpot:
-        return QStringLiteral("X Marks the Spot");
-    case Pattern::BoxMeIn:
-        return QStringLiteral("Box Me In");
-    }
-    return {};
-}
 
 constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
@@ -112,7 +84,8 @@ TfrmWinner::TfrmWinner(BestScoreTable &table, const GameSettings &settings, cons
     edtScoreName->setAccessibleName(QStringLiteral("Your name for the best score"));
     edtScoreName->setGeometry(102, 6, 103, 24);
     edtScoreName->setFont(uiFont(13));
-    setTextColour(edtScoreName, Colour::Black);
+    // The field keeps the desktop's colours: black on white on a light desktop, and still
+    // readable on a dark one, where black text would vanish in its dark ground.
     Label11->setBuddy(edtScoreName);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
@@ -130,7 +103,7 @@ void TfrmWinner::showEvent(QShowEvent *event) {
         centreOnScreen(this);
         try {
             FormActivate();
-        } catch (const std::exception &error) {
+        } catch (const Error &error) {
             reportFailureLater(this, error);
         }
     }
@@ -143,11 +116,13 @@ void TfrmWinner::FormActivate() {
         const QString player = QStringLiteral("Player %1").arg(m_state.CurrentPlayer);
         setCaption(LPlayer, player, QStringLiteral("Winner: %1").arg(player));
     }
-    if (const QString title = gameTitle(m_settings.GamePattern); !title.isEmpty())
+    if (const PatternFacts *pattern = patternFacts(m_settings.GamePattern)) {
+        const QString title = QLatin1String(pattern->WinnerTitle);
         setCaption(GameName, title, QStringLiteral("Game: %1").arg(title));
-    if (m_settings.WordLength >= 5 && m_settings.WordLength <= 7) {
-        const QString length = QStringLiteral("%1 Letter Words").arg(m_settings.WordLength);
-        setCaption(GameLength, length, length);
+    }
+    if (const WordLengthFacts *length = wordLengthFacts(m_settings.WordLength)) {
+        const QString title = QLatin1String(length->WinnerTitle);
+        setCaption(GameLength, title, title);
     }
     const auto entry = m_table.BestScoreFor(m_settings.GamePattern, m_settings.WordLength);
     const QString name = entry ? entry->Name : QString();
@@ -170,7 +145,7 @@ void TfrmWinner::OKButtonClick() {
         if (m_table.IsNewBest(m_settings.GamePattern, m_settings.WordLength, m_state.WordCount))
             m_table.RecordBestScore(m_settings.GamePattern, m_settings.WordLength,
                                     edtScoreName->text(), m_state.WordCount);
-    } catch (const std::exception &error) {
+    } catch (const Error &error) {
         reportFailure(this, error);
     }
     accept();

@@ -1,6 +1,7 @@
 // The About box: its controls, its pictures and the three ways of closing it.
 #include "app/about.h"
 #include "app/artwork.h"
+#include "darkdesktop.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -56,6 +57,7 @@ private slots:
     void texts();
     void picturesAreDrawnUnscaledFromTheTopLeft();
     void panelIsWhite();
+    void keepsItsFaceOnADarkDesktop();
     void closes_data();
     void closes();
     void showsTheSameContentEveryTime();
@@ -164,6 +166,17 @@ void TestAbout::panelIsWhite() {
     // Below the logo, inside the bevel.
     QCOMPARE(image.pixelColor(140, 180), QColor(Qt::white));
     QCOMPARE(image.pixelColor(4, 200), QColor(Qt::white));
+}
+
+void TestAbout::keepsItsFaceOnADarkDesktop() {
+    const darkdesktop::DesktopPalette scope(darkdesktop::darkPalette());
+    TAboutBox box;
+    const QImage image = box.grab().toImage();
+    QVERIFY(darkdesktop::isLightFace(image.pixelColor(2, 2)));
+    // The version is written in the window text colour on the white panel.
+    const auto *version = box.findChild<QLabel *>(QStringLiteral("Label7"));
+    const QRect place(version->mapTo(&box, QPoint(0, 0)), version->size());
+    QVERIFY(darkdesktop::blackPixels(image, place) > 5);
 }
 
 void TestAbout::closes_data() {

@@ -118,13 +118,20 @@ QString TestAccessibility::missingGuess() const {
 void TestAccessibility::panelsAreNamedGroups_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("name");
-    QTest::newRow("grid") << "Panel7" << "Guess grid";
-    QTest::newRow("player 1") << "PanelPlayer1" << "Player 1 card";
-    QTest::newRow("player 2") << "PanelPlayer2" << "Player 2 card";
-    QTest::newRow("guess") << "GuessPanel" << "Guess entry";
-    QTest::newRow("numbers") << "PanelNumbers" << "Numbers Drawn";
-    QTest::newRow("success") << "PanelYes" << "Congratulations!";
-    QTest::newRow("failure") << "PanelSorry" << "Sorry, the word was";
+    QTest::newRow("grid") << "Panel7"
+                          << "Guess grid";
+    QTest::newRow("player 1") << "PanelPlayer1"
+                              << "Player 1 card";
+    QTest::newRow("player 2") << "PanelPlayer2"
+                              << "Player 2 card";
+    QTest::newRow("guess") << "GuessPanel"
+                           << "Guess entry";
+    QTest::newRow("numbers") << "PanelNumbers"
+                             << "Numbers Drawn";
+    QTest::newRow("success") << "PanelYes"
+                             << "Congratulations!";
+    QTest::newRow("failure") << "PanelSorry"
+                             << "Sorry, the word was";
 }
 
 void TestAccessibility::panelsAreNamedGroups() {
@@ -176,8 +183,8 @@ void TestAccessibility::whiteCellIsNoMatchEvenForALetterOfTheWord() {
     const QChar letter = secret.at(place);
     typeGuess(QString(secret.size(), letter));
     for (int column = 1; column <= secret.size(); ++column) {
-        const QString verdict = column == place + 1 ? QStringLiteral("exact")
-                                                    : QStringLiteral("no match");
+        const QString verdict =
+            column == place + 1 ? QStringLiteral("exact") : QStringLiteral("no match");
         QCOMPARE(accessibleOf(child(qPrintable(QStringLiteral("L1%1").arg(column))))
                      ->text(QAccessible::Name),
                  QStringLiteral("Guess grid row 1, column %1: %2, %3")
@@ -230,7 +237,8 @@ void TestAccessibility::bestScoresReadByRowAndColumn() {
         QVERIFY(pages);
         QCOMPARE(pages->currentIndex(), 0);
         for (int page = 0; page < 3; ++page) {
-            auto *grid = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid%1").arg(page + 1));
+            auto *grid =
+                dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid%1").arg(page + 1));
             QAccessibleInterface *table = accessibleOf(grid);
             QVERIFY(table && table->tableInterface());
             QCOMPARE(table->role(), QAccessible::Table);

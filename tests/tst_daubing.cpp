@@ -1,8 +1,8 @@
 // Marking drawn numbers on a card and the five winning patterns.
+#include "gamefixture.h"
+
 #include "game/daubing.h"
-#include "game/gamesettings.h"
-#include "game/gamestate.h"
-#include "game/newgame.h"
+#include "game/facts.h"
 
 #include <QTest>
 
@@ -11,13 +11,12 @@
 #include <vector>
 
 using namespace plimso;
+using namespace gamefixture;
 
 namespace {
 
 using Cell = std::pair<int, int>; // row, column
 using Cells = std::vector<Cell>;
-
-const Clock fixedClock = [] { return 1234; };
 
 QString patternName(Pattern pattern) {
     switch (pattern) {
@@ -118,35 +117,16 @@ LineCounters countsOf(const Cells &cells) {
     return counts;
 }
 
-GameState newGame(const GameSettings &settings) {
-    Random random;
-    GameState state;
-    StartNewGame(settings, state, random, fixedClock, {});
-    return state;
-}
-
-// Daubs the cells' texts on the player's card, ten slots at a time as the draws would.
+// Daubs the cells' numbers on the player's card, ten slots at a time as the draws would.
 void daubCells(GameState &state, int player, const Cells &cells) {
     for (std::size_t first = 0; first < cells.size(); first += DrawSlotCount) {
         ClearDrawSlots(state);
         for (std::size_t k = first; k < cells.size() && k < first + DrawSlotCount; ++k) {
             auto [row, column] = cells.at(k);
-            state.DrawSlots.at(k - first) = state.cardCell(player, row, column).Text;
+            state.DrawnNumbers.at(k - first) = state.cardCell(player, row, column).Number;
         }
         DaubCard(state, player);
     }
-}
-
-bool sameCard(const GameState &a, const GameState &b, int player) {
-    for (int row = 1; row <= 5; ++row) {
-        for (int column = 1; column <= 5; ++column) {
-            const CardCell &x = a.cardCell(player, row, column);
-            const CardCell &y = b.cardCell(player, row, column);
-            if (x.Text != y.Text || x.Background != y.Background || x.Foreground != y.Foreground)
-                return false;
-        }
-    }
-    return true;
 }
 
 GameSettings settingsFor(Pattern pattern, int player, bool freeSquare) {
@@ -175,7 +155,7 @@ private slots:
     void numberDrawnForOnePlayerNeverMarksTheOther();
     void tenNumbersNoneOnTheCardChangeNothing();
     void emptySlotsMarkNothing();
-    void drawnNumbersAreACopyOfTheSlots();
+    void slotsKeepTheirNumbersAfterDaubing();
     void winIsReadFromTheCountsOnly();
     void unknownPlayerOrPatternNeverWins();
     void countsAreComparedForEquality();
@@ -221,21 +201,15 @@ void TestDaubing::patternCompleteWinsAndOneShortDoesNot() {
 
     QCOMPARE(TestWin(settings, state, player), complete);
     QCOMPARE(state.lineCounters(player), countsOf(freeSquare ? marked : daubed));
-    const Colour colour = player == 1 ? Colour::Red : Colour::Blue;
     for (int row = 1; row <= 5; ++row) {
         for (int column = 1; column <= 5; ++column) {
-            const CardCell &cell = state.cardCell(player, row, column);
-            if (freeSquare && Cell{row, column} == free) {
-                QCOMPARE(cell.Text, QStringLiteral("0"));
-                QCOMPARE(cell.Background, colour);
-                QCOMPARE(cell.Foreground, colour);
-            } else if (contains(daubed, {row, column})) {
-                QCOMPARE(cell.Background, colour);
-                QCOMPARE(cell.Foreground, Colour::White);
-            } else {
-                QCOMPARE(cell.Background, Colour::White);
-                QCOMPARE(cell.Foreground, Colour::Black);
-            }
+            const CardMark mark = state.cardCell(player, row, column).Mark;
+            if (freeSquare && Cell{row, column} == free)
+                QCOMPARE(mark, CardMark::FreeSquare);
+            else if (contains(daubed, {row, column}))
+                QCOMPARE(mark, CardMark::Marked);
+            else
+                QCOMPARE(mark, CardMark::None);
         }
     }
     // The other card is neither marked nor counted.
@@ -340,11 +314,11 @@ void TestDaubing::freeSquaresDealtNumberMarksNothing() {
     settings.GamePattern = Pattern::FourCorners;
     settings.FreeSquare = {true, false};
     GameState state = newGame(settings);
-    const QString dealt = QString::number(state.PlayerCard.at(0).at(cardIndex(1, 1)));
-    QCOMPARE(state.cardCell(1, 1, 1).Text, QStringLiteral("0"));
+    const std::int32_t dealt = state.PlayerCard.at(0).at(cardIndex(1, 1));
+    QCOMPARE(state.cardCell(1, 1, 1), (CardCell{dealt, CardMark::FreeSquare}));
     const GameState before = state;
 
-    state.DrawSlots.at(0) = dealt;
+    state.DrawnNumbers.at(0) = dealt;
     DaubCard(state, 1);
 
     QVERIFY(sameCard(state, before, 1));
@@ -359,12 +333,12 @@ void TestDaubing::numberDrawnForOnePlayerNeverMarksTheOther() {
     settings.PlayerCount = 2;
     GameState state = newGame(settings);
     // Make sure that player 2's card holds a number drawn for player 1.
-    state.cardCell(2, 2, 2).Text = state.cardCell(1, 4, 4).Text;
+    state.PlayerCard.at(1).at(cardIndex(2, 2)) = state.cardCell(1, 4, 4).Number;
     const GameState before = state;
 
     daubCells(state, 1, {{4, 4}, {1, 1}, {2, 3}, {5, 5}});
 
-    QCOMPARE(state.cardCell(1, 4, 4).Background, Colour::Red);
+    QCOMPARE(state.cardCell(1, 4, 4).Mark, CardMark::Marked);
     QVERIFY(sameCard(state, before, 2));
     QCOMPARE(state.lineCounters(2), LineCounters{});
 }
@@ -372,19 +346,16 @@ void TestDaubing::numberDrawnForOnePlayerNeverMarksTheOther() {
 void TestDaubing::tenNumbersNoneOnTheCardChangeNothing() {
     const GameSettings settings;
     GameState state = newGame(settings);
-    QStringList notOnCard;
-    for (int number = 75; number >= 1 && notOnCard.size() < DrawSlotCount; --number) {
-        const QString text = QString::number(number);
-        bool onCard = false;
-        for (const CardCell &cell : state.Cards.at(0))
-            onCard = onCard || cell.Text == text;
-        if (!onCard)
-            notOnCard.append(text);
+    std::vector<std::int32_t> notOnCard;
+    for (int number = 75; number >= 1 && int(notOnCard.size()) < DrawSlotCount; --number) {
+        const auto &card = state.PlayerCard.at(0);
+        if (std::find(card.begin(), card.end(), number) == card.end())
+            notOnCard.push_back(number);
     }
-    QCOMPARE(notOnCard.size(), DrawSlotCount);
-    QCOMPARE(notOnCard.first(), QStringLiteral("75"));
+    QCOMPARE(int(notOnCard.size()), DrawSlotCount);
+    QCOMPARE(notOnCard.front(), 75);
     for (int slot = 0; slot < DrawSlotCount; ++slot)
-        state.DrawSlots.at(slot) = notOnCard.at(slot);
+        state.DrawnNumbers.at(slot) = notOnCard.at(slot);
     const GameState before = state;
 
     DaubCard(state, 1);
@@ -396,7 +367,7 @@ void TestDaubing::tenNumbersNoneOnTheCardChangeNothing() {
         any.GamePattern = pattern;
         QVERIFY(!TestWin(any, state, 1));
     }
-    QCOMPARE(state.DrawSlots, before.DrawSlots);
+    QCOMPARE(state.DrawnNumbers, before.DrawnNumbers);
 }
 
 void TestDaubing::emptySlotsMarkNothing() {
@@ -408,14 +379,16 @@ void TestDaubing::emptySlotsMarkNothing() {
     QCOMPARE(state.lineCounters(1), LineCounters{});
 }
 
-void TestDaubing::drawnNumbersAreACopyOfTheSlots() {
+void TestDaubing::slotsKeepTheirNumbersAfterDaubing() {
     const GameSettings settings;
     GameState state = newGame(settings);
-    state.DrawnNumbers.fill(QStringLiteral("old"));
-    state.DrawSlots = {"5", "17", "", "75", "", "", "", "", "", ""};
+    const std::int32_t onCard = state.cardCell(1, 2, 4).Number;
+    state.DrawnNumbers = {5,        onCard,   NoNumber, 75,       NoNumber,
+                          NoNumber, NoNumber, NoNumber, NoNumber, NoNumber};
+    const auto drawn = state.DrawnNumbers;
     DaubCard(state, 1);
-    QCOMPARE(state.DrawnNumbers, state.DrawSlots);
-    QCOMPARE(state.DrawSlots.at(1), QStringLiteral("17"));
+    QCOMPARE(state.DrawnNumbers, drawn);
+    QCOMPARE(state.cardCell(1, 2, 4).Mark, CardMark::Marked);
 }
 
 void TestDaubing::winIsReadFromTheCountsOnly() {
@@ -454,7 +427,7 @@ void TestDaubing::winIsReadFromTheCountsOnly() {
     set(Line::AntiDiagonal, 5);
     QVERIFY(TestWin(settings, state, 2));
     // Nothing of the cards was looked at.
-    QCOMPARE(state.cardCell(2, 1, 1).Background, Colour::White);
+    QCOMPARE(state.cardCell(2, 1, 1).Mark, CardMark::None);
 }
 
 void TestDaubing::unknownPlayerOrPatternNeverWins() {

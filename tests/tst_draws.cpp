@@ -1,34 +1,15 @@
 // The numbers a found word earns and how they leave the players' pools.
+#include "gamefixture.h"
+
 #include "game/draws.h"
-#include "game/gamesettings.h"
-#include "game/gamestate.h"
-#include "game/newgame.h"
 
 #include <QSet>
 #include <QTest>
 
-#include <initializer_list>
-
 using namespace plimso;
+using namespace gamefixture;
 
 namespace {
-
-const Clock fixedClock = [] { return 1234; };
-
-GameState newGame(const GameSettings &settings, Random &random, int clockValue = 1234) {
-    GameState state;
-    StartNewGame(settings, state, random, [clockValue] { return clockValue; }, {});
-    return state;
-}
-
-// Leaves only the given numbers in the player's pool.
-void keepOnly(GameState &state, int player, std::initializer_list<int> numbers) {
-    NumberPool &pool = state.pool(player);
-    pool.InPool.fill(0);
-    for (int number : numbers)
-        pool.InPool.at(number - 1) = 1;
-    pool.Remaining = int(numbers.size());
-}
 
 int flagsInPool(const NumberPool &pool) {
     int count = 0;
@@ -93,18 +74,15 @@ void TestDraws::successPanelFillsTheEarnedSlots() {
     ShowSuccessPanel(state, random);
 
     QVERIFY(state.PanelYesVisible);
-    QSet<QString> drawn;
+    QSet<int> drawn;
     for (int slot = 0; slot < DrawSlotCount; ++slot) {
-        const QString &text = state.DrawSlots.at(slot);
+        const int number = state.DrawnNumbers.at(slot);
         if (slot < count) {
-            bool isNumber = false;
-            const int number = text.toInt(&isNumber);
-            QVERIFY2(isNumber && number >= 1 && number <= 75, qPrintable(text));
-            QCOMPARE(text, QString::number(number)); // no leading zeros
+            QVERIFY2(number >= 1 && number <= 75, qPrintable(QString::number(number)));
             QVERIFY(!state.pool(1).contains(number));
-            drawn.insert(text);
+            drawn.insert(number);
         } else {
-            QCOMPARE(text, QString());
+            QCOMPARE(number, NoNumber);
         }
     }
     QCOMPARE(int(drawn.size()), count);
@@ -127,7 +105,7 @@ void TestDraws::successPanelDrawsForTheCurrentPlayer() {
     QCOMPARE(state.pool(1).Remaining, 75);
     QCOMPARE(flagsInPool(state.pool(1)), 75);
     for (int slot = 0; slot < 9; ++slot)
-        QVERIFY(!state.pool(2).contains(state.DrawSlots.at(slot).toInt()));
+        QVERIFY(!state.pool(2).contains(state.DrawnNumbers.at(slot)));
 }
 
 void TestDraws::dryPoolFillsOnlySomeSlots() {
@@ -137,21 +115,21 @@ void TestDraws::dryPoolFillsOnlySomeSlots() {
     keepOnly(state, 1, {3, 17, 42, 75});
     state.GuessRow = 4; // seven due
     // The slots beyond the seventh are left as they are.
-    state.DrawSlots.at(7) = QStringLiteral("x8");
-    state.DrawSlots.at(8) = QStringLiteral("x9");
-    state.DrawSlots.at(9) = QStringLiteral("x10");
+    state.DrawnNumbers.at(7) = 8;
+    state.DrawnNumbers.at(8) = 9;
+    state.DrawnNumbers.at(9) = 10;
 
     ShowSuccessPanel(state, random);
 
-    QSet<QString> firstFour;
+    QSet<int> firstFour;
     for (int slot = 0; slot < 4; ++slot)
-        firstFour.insert(state.DrawSlots.at(slot));
-    QCOMPARE(firstFour, (QSet<QString>{"3", "17", "42", "75"}));
+        firstFour.insert(state.DrawnNumbers.at(slot));
+    QCOMPARE(firstFour, (QSet<int>{3, 17, 42, 75}));
     for (int slot = 4; slot < 7; ++slot)
-        QCOMPARE(state.DrawSlots.at(slot), QString());
-    QCOMPARE(state.DrawSlots.at(7), QStringLiteral("x8"));
-    QCOMPARE(state.DrawSlots.at(8), QStringLiteral("x9"));
-    QCOMPARE(state.DrawSlots.at(9), QStringLiteral("x10"));
+        QCOMPARE(state.DrawnNumbers.at(slot), NoNumber);
+    QCOMPARE(state.DrawnNumbers.at(7), 8);
+    QCOMPARE(state.DrawnNumbers.at(8), 9);
+    QCOMPARE(state.DrawnNumbers.at(9), 10);
     QCOMPARE(state.pool(1).Remaining, 0);
     QCOMPARE(flagsInPool(state.pool(1)), 0);
 }
@@ -161,7 +139,7 @@ void TestDraws::emptyPoolDrawsNothing() {
     Random random;
     GameState state = newGame(settings, random);
     keepOnly(state, 1, {});
-    QCOMPARE(DrawNumber(state, random, 1), QString());
+    QCOMPARE(DrawNumber(state, random, 1), NoNumber);
     QCOMPARE(state.pool(1).Remaining, 0);
 }
 
@@ -181,14 +159,14 @@ void TestDraws::everyNumberIsDrawnOnceAGamePerPlayer() {
     for (int player = 1; player <= 2; ++player) {
         QSet<int> seen;
         for (int draw = 0; draw < 75; ++draw) {
-            const int number = DrawNumber(state, random, player).toInt();
+            const int number = DrawNumber(state, random, player);
             QVERIFY(number >= 1 && number <= 75);
             QVERIFY2(!seen.contains(number), qPrintable(QString::number(number)));
             seen.insert(number);
         }
         // All 75, so 0 never and 75 once.
         QCOMPARE(int(seen.size()), 75);
-        QCOMPARE(DrawNumber(state, random, player), QString());
+        QCOMPARE(DrawNumber(state, random, player), NoNumber);
         QCOMPARE(state.pool(player).Remaining, 0);
     }
 }
@@ -199,12 +177,12 @@ void TestDraws::poolsAreIndependent() {
     Random random;
     GameState state = newGame(settings, random);
     keepOnly(state, 1, {42});
-    QCOMPARE(DrawNumber(state, random, 1), QStringLiteral("42"));
+    QCOMPARE(DrawNumber(state, random, 1), 42);
     QVERIFY(state.pool(2).contains(42));
     QCOMPARE(state.pool(2).Remaining, 75);
 
     keepOnly(state, 2, {42});
-    QCOMPARE(DrawNumber(state, random, 2), QStringLiteral("42"));
+    QCOMPARE(DrawNumber(state, random, 2), 42);
     QCOMPARE(state.pool(1).Remaining, 0);
 }
 
@@ -213,12 +191,12 @@ void TestDraws::seventyFiveCanBeDrawn() {
     Random random;
     GameState state = newGame(settings, random);
     keepOnly(state, 1, {75});
-    QCOMPARE(DrawNumber(state, random, 1), QStringLiteral("75"));
+    QCOMPARE(DrawNumber(state, random, 1), 75);
     // A full pool yields it too, at the latest when the pool runs dry.
     state = newGame(settings, random);
     bool sawSeventyFive = false;
     for (int draw = 0; draw < 75; ++draw)
-        sawSeventyFive = sawSeventyFive || DrawNumber(state, random, 1) == QStringLiteral("75");
+        sawSeventyFive = sawSeventyFive || DrawNumber(state, random, 1) == 75;
     QVERIFY(sawSeventyFive);
 }
 
@@ -227,7 +205,7 @@ void TestDraws::drawsOfAGameAcrossWordsNeverRepeat() {
     settings.PlayerCount = 2;
     Random random;
     GameState state = newGame(settings, random);
-    std::array<QSet<QString>, 2> seen;
+    std::array<QSet<int>, 2> seen;
     // Alternating players, each word found with the first guess: eight words of ten draws
     // each take every number of both pools, the last one leaving two slots empty.
     for (int word = 0; word < 16; ++word) {
@@ -236,11 +214,11 @@ void TestDraws::drawsOfAGameAcrossWordsNeverRepeat() {
         state.GuessRow = 2;
         ClearDrawSlots(state);
         ShowSuccessPanel(state, random);
-        for (const QString &text : state.DrawSlots) {
-            if (text.isEmpty())
+        for (int number : state.DrawnNumbers) {
+            if (number == NoNumber)
                 continue;
-            QVERIFY2(!seen.at(player - 1).contains(text), qPrintable(text));
-            seen.at(player - 1).insert(text);
+            QVERIFY2(!seen.at(player - 1).contains(number), qPrintable(QString::number(number)));
+            seen.at(player - 1).insert(number);
         }
     }
     QCOMPARE(int(seen.at(0).size()), 75);
@@ -253,7 +231,7 @@ void TestDraws::newGamePutsTheNumbersBack() {
     GameState state = newGame(settings, random);
     for (int draw = 0; draw < 30; ++draw)
         DrawNumber(state, random, 1);
-    StartNewGame(settings, state, random, fixedClock, {});
+    StartNewGame(settings, state, random, [] { return FixedTime; }, {});
     QCOMPARE(state.pool(1).Remaining, 75);
     QCOMPARE(flagsInPool(state.pool(1)), 75);
 }

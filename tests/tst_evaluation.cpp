@@ -1,98 +1,25 @@
 // The evaluation of a guess and the whole "Check Your Guess" rule.
-#include "game/evaluation.h"
-#include "game/gamesettings.h"
-#include "game/gamestate.h"
-#include "game/newgame.h"
-#include "game/words/secretword.h"
+#include "gamefixture.h"
+
+#include "game/facts.h"
 
 #include <QTest>
 
 using namespace plimso;
+using namespace gamefixture;
 
 namespace {
 
-const Clock fixedClock = [] { return 1234; };
-
-// A fresh game of the length whose secret word is then replaced by the given one.
-GameState gameWithSecret(const GameSettings &settings, Random &random, const QString &secret) {
-    GameState state;
-    StartNewGame(settings, state, random, fixedClock, {});
-    state.SecretWord = secret;
-    SplitSecretWord(state, settings.WordLength);
-    return state;
-}
-
-GameSettings settingsFor(int wordLength) {
-    GameSettings settings;
-    settings.WordLength = wordLength;
-    return settings;
-}
-
-// One character per column: G exact, Y in word, W miss.
+// One character per column: G exact, Y in word, W no match.
 QString verdictText(const Evaluation &evaluation) {
     QString text;
     for (int k = 0; k < evaluation.Length; ++k) {
-        switch (evaluation.Verdicts.at(k)) {
-        case LetterVerdict::Exact:
-            text += u'G';
-            break;
-        case LetterVerdict::InWord:
-            text += u'Y';
-            break;
-        case LetterVerdict::Miss:
-            text += u'W';
-            break;
-        }
+        const LetterVerdict verdict = evaluation.Verdicts.at(k);
+        text += verdict == LetterVerdict::Exact    ? u'G'
+                : verdict == LetterVerdict::InWord ? u'Y'
+                                                   : u'W';
     }
     return text;
-}
-
-// One character per column of a grid row: G green, Y yellow, W white, - grey, ? anything else.
-QString rowColours(const GameState &state, int row) {
-    QString text;
-    for (int column = 1; column <= GridColumns; ++column) {
-        switch (state.gridCell(row, column).Background) {
-        case Colour::Green:
-            text += u'G';
-            break;
-        case Colour::Yellow:
-            text += u'Y';
-            break;
-        case Colour::White:
-            text += u'W';
-            break;
-        case Colour::Grey:
-            text += u'-';
-            break;
-        default:
-            text += u'?';
-            break;
-        }
-    }
-    return text;
-}
-
-QString rowText(const GameState &state, int row) {
-    QString text;
-    for (int column = 1; column <= GridColumns; ++column)
-        text += state.gridCell(row, column).Text;
-    return text;
-}
-
-bool sameGrid(const GameState &a, const GameState &b) {
-    for (int row = 1; row <= GridRows; ++row) {
-        for (int column = 1; column <= GridColumns; ++column) {
-            if (a.gridCell(row, column).Text != b.gridCell(row, column).Text ||
-                a.gridCell(row, column).Background != b.gridCell(row, column).Background)
-                return false;
-        }
-    }
-    return true;
-}
-
-// The colours of an untouched row for the length: white, then grey beyond the word.
-QString emptyRowColours(int wordLength) {
-    return QString(wordLength, u'W') + QString(GridColumns - wordLength, u'-');
 }
 
 } // namespace
@@ -215,15 +142,15 @@ void TestEvaluation::guessIsWrittenIntoItsRow() {
 
     CheckGuess(settings, state, random);
 
-    QCOMPARE(rowColours(state, row), verdicts + QString(GridColumns - wordLength, u'-'));
-    QCOMPARE(rowText(state, row), guess);
+    QCOMPARE(rowVerdicts(state, row), verdicts + QString(GridColumns - wordLength, u'-'));
+    QCOMPARE(rowLetters(state, row), guess);
     for (int column = wordLength + 1; column <= GridColumns; ++column)
-        QVERIFY(state.gridCell(row, column).Text.isEmpty());
+        QVERIFY(state.gridCell(row, column).Letter.isEmpty());
     for (int other = 1; other <= GridRows; ++other) {
         if (other == row)
             continue;
-        QCOMPARE(rowColours(state, other), emptyRowColours(wordLength));
-        QCOMPARE(rowText(state, other), QString());
+        QCOMPARE(rowVerdicts(state, other), emptyRowVerdicts(wordLength));
+        QCOMPARE(rowLetters(state, other), QString());
     }
     QCOMPARE(state.GuessRow, row + 1);
     QCOMPARE(state.GuessText, QString());
@@ -235,14 +162,14 @@ void TestEvaluation::writingARowEmptiesTheColumnsBeyondTheWord() {
     Random random;
     GameState state = gameWithSecret(settings, random, QStringLiteral("bread"));
     // Never there in play; it shows that the row gets all seven texts, not just five.
-    state.gridCell(1, 6).Text = QStringLiteral("x");
-    state.gridCell(1, 7).Text = QStringLiteral("y");
+    state.gridCell(1, 6).Letter = QStringLiteral("x");
+    state.gridCell(1, 7).Letter = QStringLiteral("y");
     state.GuessText = QStringLiteral("beard");
 
     CheckGuess(settings, state, random);
 
-    QCOMPARE(rowText(state, 1), QStringLiteral("beard"));
-    QCOMPARE(rowColours(state, 1), QStringLiteral("GYYYG--"));
+    QCOMPARE(rowLetters(state, 1), QStringLiteral("beard"));
+    QCOMPARE(rowVerdicts(state, 1), QStringLiteral("GYYYG--"));
 }
 
 void TestEvaluation::upperCaseGuessIsComparedLowerCase() {
@@ -252,13 +179,13 @@ void TestEvaluation::upperCaseGuessIsComparedLowerCase() {
     state.GuessText = QStringLiteral("BeARD");
 
     QCOMPARE(CheckGuess(settings, state, random), GuessOutcome::Evaluated);
-    QCOMPARE(rowColours(state, 1), QStringLiteral("GYYYG--"));
-    QCOMPARE(rowText(state, 1), QStringLiteral("beard"));
+    QCOMPARE(rowVerdicts(state, 1), QStringLiteral("GYYYG--"));
+    QCOMPARE(rowLetters(state, 1), QStringLiteral("beard"));
 
     state.GuessText = QStringLiteral("BREAD");
     QCOMPARE(CheckGuess(settings, state, random), GuessOutcome::WordFound);
-    QCOMPARE(rowColours(state, 2), QStringLiteral("GGGGG--"));
-    QCOMPARE(rowText(state, 2), QStringLiteral("bread"));
+    QCOMPARE(rowVerdicts(state, 2), QStringLiteral("GGGGG--"));
+    QCOMPARE(rowLetters(state, 2), QStringLiteral("bread"));
 }
 
 void TestEvaluation::punctuationIsAlwaysAMiss_data() {
@@ -280,8 +207,8 @@ void TestEvaluation::punctuationIsAlwaysAMiss() {
     state.GuessText = guess;
 
     QCOMPARE(CheckGuess(settings, state, random), GuessOutcome::Evaluated);
-    QCOMPARE(rowColours(state, 1), colours);
-    QCOMPARE(rowText(state, 1), guess);
+    QCOMPARE(rowVerdicts(state, 1), colours);
+    QCOMPARE(rowLetters(state, 1), guess);
 }
 
 void TestEvaluation::splitLowerCasesOnlyAToZ() {
@@ -328,8 +255,7 @@ void TestEvaluation::shortGuessGivesTheMessageAndChangesNothing() {
     QFETCH(QString, message);
     const GameSettings settings = settingsFor(wordLength);
     Random random;
-    GameState state;
-    StartNewGame(settings, state, random, fixedClock, {});
+    GameState state = newGame(settings, random);
     // One guess already in the grid, so that "nothing changes" covers a used row too.
     state.GuessText = QString(wordLength, u'.');
     QCOMPARE(CheckGuess(settings, state, random), GuessOutcome::Evaluated);
@@ -337,13 +263,13 @@ void TestEvaluation::shortGuessGivesTheMessageAndChangesNothing() {
     const GameState before = state;
 
     QCOMPARE(CheckGuess(settings, state, random), GuessOutcome::TooShort);
-    QCOMPARE(guessLengthMessage(wordLength), message);
-    QVERIFY(sameGrid(state, before));
+    QCOMPARE(QLatin1String(wordLengthFacts(wordLength)->ShortGuessMessage), message);
+    QCOMPARE(state.GuessGrid, before.GuessGrid);
     QCOMPARE(state.GuessRow, 2);
     QCOMPARE(state.GuessText, guess);
     QCOMPARE(state.GuessLetters, before.GuessLetters);
     QCOMPARE(state.LetterMarks, before.LetterMarks);
-    QCOMPARE(state.DrawSlots, before.DrawSlots);
+    QCOMPARE(state.DrawnNumbers, before.DrawnNumbers);
     QVERIFY(!state.PanelYesVisible);
     QVERIFY(!state.PanelSorryVisible);
 }
@@ -357,7 +283,7 @@ void TestEvaluation::wrongGuessClearsTheFieldAndReadiesTheNextRow() {
         QCOMPARE(CheckGuess(settings, state, random), GuessOutcome::Evaluated);
         QCOMPARE(state.GuessRow, row + 1);
         QCOMPARE(state.GuessText, QString());
-        QCOMPARE(rowColours(state, row + 1), emptyRowColours(5));
+        QCOMPARE(rowVerdicts(state, row + 1), emptyRowVerdicts(5));
         QVERIFY(!state.PanelYesVisible);
         QVERIFY(!state.PanelSorryVisible);
     }
@@ -373,8 +299,8 @@ void TestEvaluation::wordFoundWithTheFirstGuessShowsTheSuccessPanel() {
     QCOMPARE(state.GuessRow, 2);
     QVERIFY(state.PanelYesVisible);
     QVERIFY(!state.PanelSorryVisible);
-    for (const QString &slot : state.DrawSlots)
-        QVERIFY(!slot.isEmpty());
+    for (std::int32_t number : state.DrawnNumbers)
+        QVERIFY(number != NoNumber);
     QCOMPARE(state.pool(1).Remaining, 65);
 }
 
@@ -393,7 +319,7 @@ void TestEvaluation::wordFoundWithTheFifthGuessShowsNoSorryPanel() {
     QVERIFY(state.PanelYesVisible);
     QVERIFY(!state.PanelSorryVisible);
     for (int slot = 0; slot < DrawSlotCount; ++slot)
-        QCOMPARE(state.DrawSlots.at(slot).isEmpty(), slot >= 3);
+        QCOMPARE(state.DrawnNumbers.at(slot) == NoNumber, slot >= 3);
 }
 
 void TestEvaluation::fifthWrongGuessShowsTheWord() {
@@ -411,9 +337,8 @@ void TestEvaluation::fifthWrongGuessShowsTheWord() {
     QVERIFY(state.PanelSorryVisible);
     QVERIFY(!state.PanelYesVisible);
     QCOMPARE(state.LabelShowWord, QStringLiteral("balance"));
-    QCOMPARE(rowColours(state, 5), QStringLiteral("YGYWYWG"));
-    for (const QString &slot : state.DrawSlots)
-        QVERIFY(slot.isEmpty());
+    QCOMPARE(rowVerdicts(state, 5), QStringLiteral("YGYWYWG"));
+    QVERIFY(noSlotFilled(state));
 }
 
 void TestEvaluation::failedStateTestsTheLengthFirst() {
@@ -452,13 +377,13 @@ void TestEvaluation::failedStateShowsTheSorryPanelAgain() {
     QVERIFY(state.PanelSorryVisible);
     QVERIFY(!state.PanelYesVisible);
     QCOMPARE(state.LabelShowWord, QStringLiteral("stone"));
-    QVERIFY(sameGrid(state, before));
+    QCOMPARE(state.GuessGrid, before.GuessGrid);
     QCOMPARE(state.GuessRow, 6);
     QCOMPARE(state.GuessText, QStringLiteral("STONE"));
     const std::array<QString, GridColumns> letters{"s", "t", "o", "n", "e", "", ""};
     QCOMPARE(state.GuessLetters, letters);
     QCOMPARE(state.LetterMarks, (std::array<std::int32_t, GridColumns>{}));
-    QCOMPARE(state.DrawSlots, before.DrawSlots);
+    QCOMPARE(state.DrawnNumbers, before.DrawnNumbers);
 }
 
 QTEST_GUILESS_MAIN(TestEvaluation)

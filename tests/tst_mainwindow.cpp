@@ -1,14 +1,22 @@
 // The main window as the player first sees it: its controls, their places, colours and focus.
 #include "app/frmMain.h"
 #include "app/guessfield.h"
+#include "app/helpwindow.h"
 #include "app/meter.h"
+#include "darkdesktop.h"
+#include "look/look.h"
+#include "modal.h"
 
+#include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace plimso;
 
@@ -52,11 +60,16 @@ private slots:
     void controlsStandInPlace();
     void startsWithAFreshGame();
     void startUpColours();
+    void keepsItsFaceOnAnyDesktop_data();
+    void keepsItsFaceOnAnyDesktop();
     void guessFieldTakesLettersInLowerCase_data();
     void guessFieldTakesLettersInLowerCase();
     void guessFieldStopsAtMaxLength();
+    void guessFieldSelectsAllOnFocus_data();
     void guessFieldSelectsAllOnFocus();
     void cellsSpeakTheirState();
+    void guessFieldSelectsAllOnAClick();
+    void messageBoxAndHelpUseTheWindowsFont();
 
 private:
     QTemporaryDir m_store;
@@ -67,6 +80,7 @@ void TestMainWindow::initTestCase() {
     // The best scores go to a folder of the test's own, never the player's.
     QVERIFY(m_store.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+    useUiFontThroughout(); // as main() does
     m_window = std::make_unique<TForm1>([] { return FixedTime; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -229,6 +243,47 @@ void TestMainWindow::startUpColours() {
     QCOMPARE(pixel(client, {7 + 411, 207}), QColor(0, 0, 255));
 }
 
+void TestMainWindow::keepsItsFaceOnAnyDesktop_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<bool>("followsDesktop");
+    QTest::newRow("dark desktop") << darkdesktop::darkPalette() << false;
+    QTest::newRow("tinted light desktop") << darkdesktop::tintedLightPalette() << true;
+}
+
+void TestMainWindow::keepsItsFaceOnAnyDesktop() {
+    QFETCH(QPalette, desktop);
+    QFETCH(bool, followsDesktop);
+    const darkdesktop::DesktopPalette scope(desktop);
+    TForm1 window([] { return FixedTime; });
+    QWidget *clientArea = window.centralWidget();
+    const QImage client = clientArea->grab().toImage();
+    const QColor face = pixel(client, {2, 100});
+    if (followsDesktop)
+        QCOMPARE(face, desktop.color(QPalette::Button));
+    else
+        QVERIFY2(darkdesktop::isLightFace(face), qPrintable(face.name()));
+    // Inside a panel, beside the guess grid.
+    QCOMPARE(pixel(client, {10, 18}), face);
+    const auto placeOf = [&](const char *name) {
+        const QWidget *control = child(window, QLatin1String(name));
+        return QRect(control->mapTo(clientArea, QPoint(0, 0)), control->size());
+    };
+    for (const char *name : {"Label40", "LabelPlayer", "Label28"}) {
+        const QRect place = placeOf(name);
+        QCOMPARE(pixel(client, place.topLeft()), face);
+        QVERIFY2(darkdesktop::blackPixels(client, place) > 5, name);
+    }
+    // The green "Exact" of the legend stands on the same face.
+    const QRect exact = placeOf("Label3");
+    QCOMPARE(pixel(client, exact.topLeft()), face);
+    int green = 0;
+    for (int y = exact.top(); y <= exact.bottom(); ++y) {
+        for (int x = exact.left(); x <= exact.right(); ++x)
+            green += pixel(client, {x, y}) == QColor(0, 128, 0);
+    }
+    QVERIFY(green > 5);
+}
+
 void TestMainWindow::guessFieldTakesLettersInLowerCase_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -242,6 +297,12 @@ void TestMainWindow::guessFieldTakesLettersInLowerCase_data() {
                                              << "a ,-.";
     QTest::newRow("accented letters")
         << QStringLiteral("\u00C9t\u00E9") << QStringLiteral("\u00E9t\u00E9");
+    QTest::newRow("Western letters at the range's ends")
+        << QStringLiteral("\u00C0\u00DE\u00DF\u00FF") << QStringLiteral("\u00E0\u00FE\u00DF\u00FF");
+    QTest::newRow("dotted capital I lower-cases to two characters")
+        << QStringLiteral("a\u0130b") << QStringLiteral("ab");
+    QTest::newRow("letters beyond the Western range")
+        << QStringLiteral("\u03A9x\u0416\u4E2D") << QStringLiteral("x");
 }
 
 void TestMainWindow::guessFieldTakesLettersInLowerCase() {
@@ -263,14 +324,28 @@ void TestMainWindow::guessFieldStopsAtMaxLength() {
     guess->clear();
     guess->insert(QStringLiteral("ab3de"));
     QVERIFY(guess->text().isEmpty());
+    guess->insert(QStringLiteral("\u0130\u0130\u0130"));
+    QVERIFY(guess->text().isEmpty());
+}
+
+void TestMainWindow::guessFieldSelectsAllOnFocus_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("tab") << false;
+    QTest::newRow("click") << true;
 }
 
 void TestMainWindow::guessFieldSelectsAllOnFocus() {
+    QFETCH(bool, byMouse);
     auto *guess = child<QLineEdit>(*m_window, "edtGuess");
     QTest::keyClicks(guess, QStringLiteral("abc"));
     child(*m_window, "EnterGuess")->setFocus(Qt::TabFocusReason);
-    guess->setFocus(Qt::TabFocusReason);
-    QCOMPARE(guess->selectedText(), QStringLiteral("abc"));
+    QVERIFY(!guess->hasFocus());
+    if (byMouse)
+        QTest::mouseClick(guess, Qt::LeftButton, Qt::NoModifier, QPoint(10, guess->height() / 2));
+    else
+        guess->setFocus(Qt::TabFocusReason);
+    QVERIFY(guess->hasFocus());
+    QTRY_COMPARE(guess->selectedText(), QStringLiteral("abc"));
 }
 
 void TestMainWindow::cellsSpeakTheirState() {
@@ -279,6 +354,57 @@ void TestMainWindow::cellsSpeakTheirState() {
     const auto *cell = child<QLabel>(*m_window, "Card1R1C5");
     QCOMPARE(cell->accessibleName(),
              QStringLiteral("Player 1 card row 1, column 5: %1, not marked").arg(cell->text()));
+    QCOMPARE(child(*m_window, "L23")->accessibleName(),
+             QStringLiteral("Guess grid row 2, column 3: empty"));
+    // The meters speak the scores they show, in words.
+    QCOMPARE(child(*m_window, "WordMeter")->accessibleName(),
+             QStringLiteral("Current Score: 1 words"));
+    QCOMPARE(child(*m_window, "BestMeter")->accessibleName(),
+             QStringLiteral("Best Score: 25 words"));
+}
+
+void TestMainWindow::guessFieldSelectsAllOnAClick() {
+    auto *guess = child<QLineEdit>(*m_window, "edtGuess");
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClicks(guess, QStringLiteral("abc"));
+    child(*m_window, "EnterGuess")->setFocus();
+    // The click places the cursor after the field took the focus; the field selects again.
+    QTest::mouseClick(guess, Qt::LeftButton, {}, QPoint(5, guess->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), guess);
+    QTRY_COMPARE(guess->selectedText(), QStringLiteral("abc"));
+}
+
+void TestMainWindow::messageBoxAndHelpUseTheWindowsFont() {
+    // The family that Qt actually draws with, which may not be the first one asked for.
+    const auto drawnFamily = [](const QWidget *widget) {
+        return QFontInfo(widget->font()).family();
+    };
+    const QFontInfo windowFont(child(*m_window, "Label60")->font());
+    QVERIFY2(!windowFont.fixedPitch(), qPrintable(windowFont.family()));
+
+    QString boxFamily;
+    QString boxButtonFamily;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        boxFamily = drawnFamily(child<QLabel>(*box, "qt_msgbox_label"));
+        boxButtonFamily = drawnFamily(box->button(QMessageBox::Ok));
+        box->button(QMessageBox::Ok)->click();
+    });
+    child(*m_window, "EnterGuess")->setFocus();
+    QTest::keyClick(child(*m_window, "EnterGuess"), Qt::Key_Space); // a short guess: ""
+    QCOMPARE(boxFamily, windowFont.family());
+    QCOMPARE(boxButtonFamily, windowFont.family());
+
+    m_window->findChild<QAction *>("Contents")->trigger();
+    auto *help = m_window->findChild<HelpWindow *>();
+    QVERIFY(help && help->isVisible());
+    const auto *browser = help->findChild<QTextBrowser *>();
+    QVERIFY(browser);
+    QCOMPARE(drawnFamily(browser), windowFont.family());
+    QCOMPARE(QFontInfo(browser->document()->defaultFont()).family(), windowFont.family());
+    help->close();
 }
 
 QTEST_MAIN(TestMainWindow)

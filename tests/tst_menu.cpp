@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +66,10 @@ private slots:
     void logoStepsWithoutBlinking();
     void helpOpensAtContents();
     void aboutBoxOpensAndCloses();
+    void secondPressWhileItsDialogShows_data();
+    void secondPressWhileItsDialogShows();
+    void bestScoresKeepsAHalfTypedGuess_data();
+    void bestScoresKeepsAHalfTypedGuess();
 
 private:
     QAction *item(const QString &name) const {
@@ -153,10 +158,10 @@ void TestMenu::checkedOptionDoesNothing() {
     for (const char *name : {"N01", "N05", "FiveinaRow1"}) {
         item(name)->trigger();
         QVERIFY2(item(name)->isChecked(), name);
-        QCOMPARE(m_window->state().Cards, before.Cards);
+        QCOMPARE(m_window->state().PlayerCard, before.PlayerCard);
         QCOMPARE(m_window->state().SecretWord, before.SecretWord);
     }
-    QCOMPARE(m_window->state().LabelGame, QStringLiteral("5-in-a-Row"));
+    QCOMPARE(m_window->findChild<QLabel *>("LabelGame")->text(), QStringLiteral("5-in-a-Row"));
 }
 
 void TestMenu::patternItemsNameTheGame() {
@@ -209,7 +214,7 @@ void TestMenu::functionKeysSwitchTheWordLength() {
     // The key of the length in force changes nothing.
     const GameState before = m_window->state();
     QTest::keyClick(m_window.get(), Qt::Key(key));
-    QCOMPARE(m_window->state().Cards, before.Cards);
+    QCOMPARE(m_window->state().PlayerCard, before.PlayerCard);
     // F5 goes back to five letters.
     QTest::keyClick(m_window.get(), Qt::Key_F5);
     QCOMPARE(m_window->settings().WordLength, 5);
@@ -225,7 +230,7 @@ void TestMenu::playerSwitchesCarryPlayerTwosFreeSquare() {
     QVERIFY(item("N02")->isChecked() && !item("N01")->isChecked());
     item("FreeSquare2")->trigger();
     QVERIFY(item("FreeSquare2")->isChecked());
-    QCOMPARE(m_window->state().cardCell(2, 3, 3).Background, Colour::Blue);
+    QCOMPARE(m_window->state().cardCell(2, 3, 3).Mark, CardMark::FreeSquare);
     QCOMPARE(m_window->findChild<QLabel *>("Card2R3C3")->text(), QStringLiteral("0"));
 
     item("N01")->trigger();
@@ -238,18 +243,19 @@ void TestMenu::playerSwitchesCarryPlayerTwosFreeSquare() {
 
     item("N02")->trigger();
     QVERIFY(card2->isVisible());
-    QCOMPARE(m_window->state().cardCell(2, 3, 3).Background, Colour::White);
+    QCOMPARE(m_window->state().cardCell(2, 3, 3).Mark, CardMark::None);
 }
 
 void TestMenu::freeSquareTwiceIsOffAgain() {
-    const QString dealt = m_window->state().cardCell(1, 3, 3).Text;
+    const auto *centre = m_window->findChild<QLabel *>("Card1R3C3");
+    const QString dealt = centre->text();
     item("FreeSquare1")->trigger();
     QVERIFY(item("FreeSquare1")->isChecked());
-    QCOMPARE(m_window->state().cardCell(1, 3, 3).Text, QStringLiteral("0"));
+    QCOMPARE(centre->text(), QStringLiteral("0"));
     QCOMPARE(m_window->state().lineCount(1, Line::Total), 1);
     item("FreeSquare1")->trigger();
     QVERIFY(!item("FreeSquare1")->isChecked());
-    QCOMPARE(m_window->state().cardCell(1, 3, 3).Text, dealt); // the same clock deals again
+    QCOMPARE(centre->text(), dealt); // the same clock deals again
     QCOMPARE(m_window->state().lineCount(1, Line::Total), 0);
 }
 
@@ -303,6 +309,53 @@ void TestMenu::aboutBoxOpensAndCloses() {
     item("About")->trigger();
     QCOMPARE(caption, QStringLiteral("About Plimso"));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMenu::secondPressWhileItsDialogShows_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Best Scores") << "BestScores1";
+    QTest::newRow("About") << "About";
+}
+
+void TestMenu::secondPressWhileItsDialogShows() {
+    QFETCH(QString, command);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
+    QWidget *first = nullptr;
+    QWidget *afterSecond = nullptr;
+    answerNextModal([&](QWidget *modal) {
+        first = modal;
+        item(command)->trigger();
+        afterSecond = QApplication::activeModalWidget();
+        modal->close();
+    });
+    item(command)->trigger();
+    QVERIFY(first);
+    QCOMPARE(afterSecond, first);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMenu::bestScoresKeepsAHalfTypedGuess_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestMenu::bestScoresKeepsAHalfTypedGuess() {
+    QFETCH(bool, ok);
+    auto *guess = m_window->findChild<QLineEdit *>("edtGuess");
+    QTest::keyClicks(guess, QStringLiteral("abc"));
+    answerNextModal([&](QWidget *modal) {
+        if (ok)
+            QTest::keyClick(modal, Qt::Key_Return);
+        else
+            modal->close();
+    });
+    item("BestScores1")->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(guess->text(), QStringLiteral("abc"));
+    // The guess typed so far is the one checked.
+    QTest::keyClicks(guess, QStringLiteral("d"));
+    QCOMPARE(m_window->state().GuessText, QStringLiteral("abcd"));
 }
 
 QTEST_MAIN(TestMenu)

@@ -1,6 +1,8 @@
 // A new game: the deal, the pools, the cleared grid and the free squares.
+#include "gamefixture.h"
+
 #include "game/draws.h"
-#include "game/newgame.h"
+#include "game/facts.h"
 #include "game/words/wordlists.h"
 
 #include <QSet>
@@ -9,24 +11,13 @@
 #include <algorithm>
 
 using namespace plimso;
+using namespace gamefixture;
 
 Q_DECLARE_METATYPE(plimso::Pattern)
 Q_DECLARE_METATYPE(plimso::Line)
+Q_DECLARE_METATYPE(plimso::LetterVerdict)
 
 namespace {
-
-struct NewGame {
-    GameSettings settings;
-    GameState state;
-    Random random;
-    int now = 4'321'000;
-
-    void start() {
-        StartNewGame(
-            settings, state, random, [this] { return now; },
-            [](const GameSettings &, GameState &s) { s.BestMeterPercent = 100; });
-    }
-};
 
 bool inList(const QString &word, int length) {
     const auto list = wordListFor(length);
@@ -55,15 +46,15 @@ private slots:
 };
 
 void TestNewGame::startsPlayerOneOnWordOne() {
-    NewGame game;
+    Game game;
     // Leftovers of a game in progress that the new game must replace.
     game.state.CurrentPlayer = 2;
     game.state.GuessRow = 4;
     game.state.WordCount = 9;
     game.state.LetterMarks.fill(1);
     game.state.lineCount(1, Line::Row2) = 3;
-    game.state.DrawSlots.fill(QStringLiteral("7"));
-    game.state.gridCell(2, 3) = {QStringLiteral("e"), Colour::Yellow};
+    game.state.DrawnNumbers.fill(7);
+    game.state.gridCell(2, 3) = {QStringLiteral("e"), LetterVerdict::InWord};
     game.state.GuessText = QStringLiteral("abc");
     game.state.PanelYesVisible = true;
     game.start();
@@ -72,12 +63,9 @@ void TestNewGame::startsPlayerOneOnWordOne() {
     QCOMPARE(s.CurrentPlayer, 1);
     QCOMPARE(s.GuessRow, 1);
     QCOMPARE(s.WordCount, 1);
-    QCOMPARE(s.WordMeterPercent, 4);
     QCOMPARE(s.BestMeterPercent, 100);
-    QCOMPARE(s.LabelPlayer, QStringLiteral("Player 1"));
-    QCOMPARE(s.LabelGame, QStringLiteral("5-in-a-Row")); // only a pattern command renames it
+    QCOMPARE(s.LabelGamePattern, std::nullopt); // only a pattern command renames it
     QVERIFY(s.GuessText.isEmpty());
-    QCOMPARE(s.GuessMaxLength, 5);
     QCOMPARE(s.SecretWord.size(), 5);
     QVERIFY(inList(s.SecretWord, 5));
     QCOMPARE(s.SecretLetters.at(0), s.SecretWord.left(1));
@@ -88,43 +76,42 @@ void TestNewGame::startsPlayerOneOnWordOne() {
         QVERIFY(std::all_of(s.lineCounters(p).begin(), s.lineCounters(p).end(),
                             [](int n) { return n == 0; }));
     }
-    QVERIFY(std::all_of(s.DrawSlots.begin(), s.DrawSlots.end(),
-                        [](const QString &t) { return t.isEmpty(); }));
-    QCOMPARE(s.gridCell(2, 3).Text, QString());
-    QCOMPARE(s.gridCell(2, 3).Background, Colour::White);
+    QVERIFY(noSlotFilled(s));
+    QCOMPARE(s.gridCell(2, 3), GridCell{});
     // A panel showing when the game changed stays showing.
     QVERIFY(s.PanelYesVisible);
 }
 
 void TestNewGame::gridColumnsFollowTheWordLength_data() {
     QTest::addColumn<int>("length");
-    QTest::addColumn<Colour>("sixth");
-    QTest::addColumn<Colour>("seventh");
-    QTest::newRow("5 letters") << 5 << Colour::Grey << Colour::Grey;
-    QTest::newRow("6 letters") << 6 << Colour::White << Colour::Grey;
-    QTest::newRow("7 letters") << 7 << Colour::White << Colour::White;
+    QTest::addColumn<LetterVerdict>("sixth");
+    QTest::addColumn<LetterVerdict>("seventh");
+    const auto open = LetterVerdict::NoMatch;
+    const auto unused = LetterVerdict::UnusedColumn;
+    QTest::newRow("5 letters") << 5 << unused << unused;
+    QTest::newRow("6 letters") << 6 << open << unused;
+    QTest::newRow("7 letters") << 7 << open << open;
 }
 
 void TestNewGame::gridColumnsFollowTheWordLength() {
     QFETCH(int, length);
-    QFETCH(Colour, sixth);
-    QFETCH(Colour, seventh);
-    NewGame game;
+    QFETCH(LetterVerdict, sixth);
+    QFETCH(LetterVerdict, seventh);
+    Game game;
     game.settings.WordLength = length;
     game.start();
     for (int r = 1; r <= GridRows; ++r) {
         for (int c = 1; c <= 5; ++c)
-            QCOMPARE(game.state.gridCell(r, c).Background, Colour::White);
-        QCOMPARE(game.state.gridCell(r, 6).Background, sixth);
-        QCOMPARE(game.state.gridCell(r, 7).Background, seventh);
+            QCOMPARE(game.state.gridCell(r, c).Verdict, LetterVerdict::NoMatch);
+        QCOMPARE(game.state.gridCell(r, 6).Verdict, sixth);
+        QCOMPARE(game.state.gridCell(r, 7).Verdict, seventh);
     }
-    QCOMPARE(game.state.GuessMaxLength, length);
     QCOMPARE(game.state.SecretWord.size(), length);
     QVERIFY(inList(game.state.SecretWord, length));
 }
 
 void TestNewGame::cardsHoldTwentyFiveDifferentNumbers() {
-    NewGame game;
+    Game game;
     bool sharedNumber = false;
     for (int seed = 0; seed < 86'400'000; seed += 86'400'000 / 500) {
         game.now = seed;
@@ -134,7 +121,7 @@ void TestNewGame::cardsHoldTwentyFiveDifferentNumbers() {
             for (int k = 0; k < CardCellCount; ++k) {
                 const int number = game.state.PlayerCard.at(p).at(k);
                 QVERIFY(number >= 1 && number <= 74);
-                QCOMPARE(game.state.Cards.at(p).at(k).Text, QString::number(number));
+                QCOMPARE(game.state.PlayerMarks.at(p).at(k), CardMark::None);
                 cards.at(p).insert(number);
             }
             QCOMPARE(cards.at(p).size(), 25);
@@ -145,8 +132,8 @@ void TestNewGame::cardsHoldTwentyFiveDifferentNumbers() {
 }
 
 void TestNewGame::sameSeedDealsSameCards() {
-    NewGame first;
-    NewGame second;
+    Game first;
+    Game second;
     first.start();
     // The generator's history before the deal does not matter: the deal re-seeds it.
     second.random.seed(99);
@@ -160,26 +147,22 @@ void TestNewGame::sameSeedDealsSameCards() {
 }
 
 void TestNewGame::dealWipesMarksAndFreeSquares() {
-    NewGame game;
+    Game game;
     game.settings.FreeSquare = {true, true};
     game.start();
-    QCOMPARE(game.state.cardCell(1, 3, 3).Text, QStringLiteral("0"));
-    game.state.cardCell(1, 1, 1).Background = Colour::Red;
-    game.state.cardCell(1, 1, 1).Foreground = Colour::White;
-    game.state.cardCell(2, 5, 5).Background = Colour::Blue;
+    QCOMPARE(game.state.cardCell(1, 3, 3).Mark, CardMark::FreeSquare);
+    game.state.cardMark(1, 1, 1) = CardMark::Marked;
+    game.state.cardMark(2, 5, 5) = CardMark::Marked;
     game.settings.FreeSquare = {false, false};
     game.start();
-    for (const auto &card : game.state.Cards) {
-        for (const CardCell &cell : card) {
-            QCOMPARE(cell.Background, Colour::White);
-            QCOMPARE(cell.Foreground, Colour::Black);
-            QVERIFY(cell.Text != QStringLiteral("0"));
-        }
+    for (const auto &marks : game.state.PlayerMarks) {
+        for (CardMark mark : marks)
+            QCOMPARE(mark, CardMark::None);
     }
 }
 
 void TestNewGame::drawsNeverRepeatAndSkipZero() {
-    NewGame game;
+    Game game;
     bool drew75 = false;
     for (int round = 0; round < 20; ++round) {
         game.now = 1000 * round;
@@ -187,13 +170,9 @@ void TestNewGame::drawsNeverRepeatAndSkipZero() {
         for (int p = 1; p <= 2; ++p) {
             QSet<int> drawn;
             for (int i = 0; i < 75; ++i) {
-                const QString text = DrawNumber(game.state, game.random, p);
-                bool ok = false;
-                const int number = text.toInt(&ok);
-                QVERIFY(ok);
+                const int number = DrawNumber(game.state, game.random, p);
                 QVERIFY(number >= 1 && number <= 75);
-                QCOMPARE(text, QString::number(number)); // no leading zeros
-                QVERIFY2(!drawn.contains(number), qPrintable(text));
+                QVERIFY2(!drawn.contains(number), qPrintable(QString::number(number)));
                 drawn.insert(number);
                 drew75 = drew75 || number == 75;
             }
@@ -204,18 +183,18 @@ void TestNewGame::drawsNeverRepeatAndSkipZero() {
 }
 
 void TestNewGame::emptyPoolDrawsNothing() {
-    NewGame game;
+    Game game;
     game.start();
     for (int i = 0; i < 75; ++i)
         DrawNumber(game.state, game.random, 1);
-    QCOMPARE(DrawNumber(game.state, game.random, 1), QString());
+    QCOMPARE(DrawNumber(game.state, game.random, 1), NoNumber);
     QCOMPARE(game.state.pool(1).Remaining, 0);
     // Player 2's pool is untouched by player 1's draws.
     QCOMPARE(game.state.pool(2).Remaining, 75);
 }
 
 void TestNewGame::newGameRefillsBothPools() {
-    NewGame game;
+    Game game;
     game.start();
     for (int p = 1; p <= 2; ++p) {
         for (int i = 0; i < 40; ++i)
@@ -255,18 +234,15 @@ void TestNewGame::freeSquaresByPattern() {
     QFETCH(int, player);
     QFETCH(int, place);
     QFETCH(QList<Line>, preset);
-    NewGame game;
+    Game game;
     game.settings.GamePattern = pattern;
     game.settings.FreeSquare.at(player - 1) = true;
     game.start();
-    const Colour colour = player == 1 ? Colour::Red : Colour::Blue;
     for (int r = 1; r <= CardSide; ++r) {
         for (int c = 1; c <= CardSide; ++c) {
-            const CardCell &cell = game.state.cardCell(player, r, c);
             const bool free = r == place && c == place;
-            QCOMPARE(cell.Text == QStringLiteral("0"), free);
-            QCOMPARE(cell.Background, free ? colour : Colour::White);
-            QCOMPARE(cell.Foreground, free ? colour : Colour::Black);
+            QCOMPARE(game.state.cardCell(player, r, c).Mark,
+                     free ? CardMark::FreeSquare : CardMark::None);
         }
     }
     for (int line = 0; line < LineCount; ++line) {
@@ -275,8 +251,8 @@ void TestNewGame::freeSquaresByPattern() {
         QCOMPARE(game.state.lineCounters(3 - player).at(line), 0);
     }
     // The other player's card has no free square.
-    for (const CardCell &cell : game.state.Cards.at(2 - player))
-        QCOMPARE(cell.Background, Colour::White);
+    for (CardMark mark : game.state.PlayerMarks.at(2 - player))
+        QCOMPARE(mark, CardMark::None);
 }
 
 QTEST_GUILESS_MAIN(TestNewGame)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,13 +77,19 @@ void TestPlay::shortGuessIsRefusedWithAMessage() {
     QCOMPARE(m_window->settings().WordLength, length);
     const GameState before = m_window->state();
 
+    // Away from the screen's centre, so that a box centred on the window would show it.
+    m_window->move(0, 0);
     QString caption;
     QString message;
+    QPoint boxCentre;
+    QPoint screenCentre;
     answerNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         caption = box->windowTitle();
         message = box->text();
+        boxCentre = box->frameGeometry().center();
+        screenCentre = box->screen()->availableGeometry().center();
         QCOMPARE(box->buttons().size(), 1);
         box->button(QMessageBox::Ok)->click();
     });
@@ -90,6 +97,12 @@ void TestPlay::shortGuessIsRefusedWithAMessage() {
     typeGuess(typed);
     QCOMPARE(caption, QStringLiteral("Plimso"));
     QCOMPARE(message, QStringLiteral("Please Enter a %1 Letter Word!").arg(length));
+    QVERIFY2((boxCentre - screenCentre).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("box centre %1,%2, screen centre %3,%4")
+                            .arg(boxCentre.x())
+                            .arg(boxCentre.y())
+                            .arg(screenCentre.x())
+                            .arg(screenCentre.y())));
     QCOMPARE(guessField()->text(), typed);
     // The window takes the focus back once the box has closed.
     QCOMPARE(m_window->focusWidget(), guessField());

@@ -1,4 +1,5 @@
 // The winner dialog and the Best Scores dialog, over a store in a temporary folder.
+#include "darkdesktop.h"
 #include "scores/best.h"
 #include "scores/bestscores.h"
 #include "scores/winner.h"
@@ -100,6 +101,9 @@ private slots:
     void layout_data();
     void layout();
     void bestScoreGridsShowThreeColumnsAndSixRows();
+    void gridsFillTheirPlaceWithoutABand();
+    void dialogsKeepTheirFaceOnADarkDesktop_data();
+    void dialogsKeepTheirFaceOnADarkDesktop();
 
     void winnerShowsTheGame_data();
     void winnerShowsTheGame();
@@ -117,6 +121,8 @@ private slots:
     void okRefreshesTheMeterCloseBoxDoesNot_data();
     void okRefreshesTheMeterCloseBoxDoesNot();
     void pageStaysWhereThePlayerLeftIt();
+    void enterPressesOkWhereverTheFocusWas_data();
+    void enterPressesOkWhereverTheFocusWas();
     void bestScoresReportsAFailedReset();
     void bestScoresReportsAScoreThatIsNotANumber();
 
@@ -254,10 +260,11 @@ void TestScoreDialogs::bestScoreGridsShowThreeColumnsAndSixRows() {
         QCOMPARE(grid->parentWidget()->objectName(), QStringLiteral("TabSheet%1").arg(page));
         QCOMPARE(grid->columnCount(), 3);
         QCOMPARE(grid->rowCount(), 6);
+        // A cell of 100 x 24 with its grid line on the right and at the bottom.
         for (int column = 0; column < 3; ++column)
-            QCOMPARE(grid->columnWidth(column), 100);
+            QCOMPARE(grid->columnWidth(column), 101);
         for (int row = 0; row < 6; ++row)
-            QCOMPARE(grid->rowHeight(row), 24);
+            QCOMPARE(grid->rowHeight(row), 25);
         QVERIFY(!grid->isEnabled());
         QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
         QCOMPARE(grid->selectionMode(), QAbstractItemView::NoSelection);
@@ -267,10 +274,64 @@ void TestScoreDialogs::bestScoreGridsShowThreeColumnsAndSixRows() {
         const QTableWidgetItem *item = grid->item(2, 1);
         QVERIFY(item);
         QCOMPARE(item->background().color(),
-                 dialog.palette().color(QPalette::Active, QPalette::Button));
-        QCOMPARE(item->foreground().color(),
-                 dialog.palette().color(QPalette::Active, QPalette::WindowText));
+                 dialog.palette().color(QPalette::Active, QPalette::Window));
+        QCOMPARE(item->foreground().color(), QColor(Qt::black));
     }
+}
+
+void TestScoreDialogs::gridsFillTheirPlaceWithoutABand() {
+    auto table = loadedTable({});
+    TfrmBestScores dialog(*table, m_settings, m_state);
+    dialog.show();
+    auto *pages = child<QTabWidget>(dialog, "PageControl1");
+    for (int page = 1; page <= 3; ++page) {
+        pages->setCurrentIndex(page - 1);
+        auto *grid =
+            child<QTableWidget>(dialog, qPrintable(QStringLiteral("StringGrid%1").arg(page)));
+        const QImage image = grid->grab().toImage();
+        QCOMPARE(image.size(), QSize(303, 150));
+        const QColor face = dialog.palette().color(QPalette::Window);
+        // The line under row 0 and the line right of column 0 give the grid lines' colour.
+        const QColor line = image.pixelColor(50, 24);
+        QVERIFY(line != face);
+        QCOMPARE(image.pixelColor(100, 75), line);
+        QCOMPARE(image.pixelColor(50, 148), face);
+        QCOMPARE(image.pixelColor(301, 75), face);
+        // Row 6 ends on the grid's last pixel row and column 3 on its last pixel column.
+        for (int x = 0; x < 303; ++x)
+            QCOMPARE(image.pixelColor(x, 149), line);
+        for (int y = 0; y < 150; ++y)
+            QCOMPARE(image.pixelColor(302, y), line);
+    }
+}
+
+void TestScoreDialogs::dialogsKeepTheirFaceOnADarkDesktop_data() {
+    QTest::addColumn<bool>("winner");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("winner") << true << "Label5";
+    QTest::newRow("best scores") << false << "StringGrid1";
+}
+
+void TestScoreDialogs::dialogsKeepTheirFaceOnADarkDesktop() {
+    QFETCH(bool, winner);
+    QFETCH(QString, label);
+    const darkdesktop::DesktopPalette scope(darkdesktop::darkPalette());
+    auto table = loadedTable({});
+    std::unique_ptr<QDialog> dialog;
+    if (winner)
+        dialog = std::make_unique<TfrmWinner>(*table, m_settings, m_state);
+    else
+        dialog = std::make_unique<TfrmBestScores>(*table, m_settings, m_state);
+    dialog->show();
+    const QImage image = dialog->grab().toImage();
+    const QColor face = image.pixelColor(2, 2);
+    QVERIFY2(darkdesktop::isLightFace(face), qPrintable(face.name()));
+    // Its text in black on the same face: a label, or the grid's header cells.
+    const QWidget *text = dialog->findChild<QWidget *>(label);
+    QVERIFY(text);
+    const QRect place(text->mapTo(dialog.get(), QPoint(0, 0)), QSize(text->width(), 20));
+    QCOMPARE(image.pixelColor(place.topLeft() + QPoint(1, 1)), face);
+    QVERIFY(darkdesktop::blackPixels(image, place) > 5);
 }
 
 void TestScoreDialogs::winnerShowsTheGame_data() {
@@ -452,6 +513,13 @@ void TestScoreDialogs::secondNewBestOffersTheFirstName() {
     QCOMPARE(QApplication::focusWidget(), name);
     QCOMPARE(name->text(), QStringLiteral("Ann"));
     QCOMPARE(name->selectedText(), QStringLiteral("Ann"));
+    // A click back into the name, where it would otherwise only place the cursor, selects it
+    // whole again.
+    QTest::keyClick(name, Qt::Key_Tab);
+    QVERIFY(!name->hasFocus());
+    QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(12, name->height() / 2));
+    QVERIFY(name->hasFocus());
+    QTRY_COMPARE(name->selectedText(), QStringLiteral("Ann"));
     QTest::keyClicks(name, QStringLiteral("Bo"));
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Bo", "10"}));
@@ -584,6 +652,39 @@ void TestScoreDialogs::pageStaysWhereThePlayerLeftIt() {
     m_settings.WordLength = 6;
     dialog.show();
     QCOMPARE(pages->currentIndex(), 2);
+}
+
+void TestScoreDialogs::enterPressesOkWhereverTheFocusWas_data() {
+    QTest::addColumn<bool>("showAgain");
+    QTest::newRow("next showing after a reset") << true;
+    QTest::newRow("Reset has the focus") << false;
+}
+
+void TestScoreDialogs::enterPressesOkWhereverTheFocusWas() {
+    QFETCH(bool, showAgain);
+    auto table = loadedTable(defaultStore());
+    TfrmBestScores dialog(*table, m_settings, m_state);
+    dialog.show();
+    auto *reset = child<QPushButton>(dialog, "btnReset");
+    auto *ok = child<QPushButton>(dialog, "OKButton");
+    QCOMPARE(dialog.focusWidget(), ok);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(dialog.focusWidget(), reset);
+    if (showAgain) {
+        dialog.close();
+        table->RecordBestScore(Pattern::Blackout, 6, QStringLiteral("Ann"), 4);
+        dialog.show();
+        QCOMPARE(dialog.focusWidget(), ok);
+    }
+    m_state.BestMeterPercent = 0;
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_state.BestMeterPercent, 100);
+    if (showAgain) {
+        QCOMPARE(table->BestScoreFor(Pattern::Blackout, 6), (BestScoreEntry{"Ann", "4"}));
+        QCOMPARE(readStore(m_store)["ScoreOut6"], QStringLiteral("4"));
+    }
 }
 
 void TestScoreDialogs::bestScoresReportsAFailedReset() {

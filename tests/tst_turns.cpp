@@ -1,11 +1,9 @@
 // The two Continue buttons, the turn change and the score of a game.
+#include "gamefixture.h"
+
 #include "game/daubing.h"
-#include "game/evaluation.h"
-#include "game/gamesettings.h"
-#include "game/gamestate.h"
-#include "game/newgame.h"
+#include "game/facts.h"
 #include "game/turns.h"
-#include "game/words/secretword.h"
 
 #include <QSet>
 #include <QTest>
@@ -13,57 +11,16 @@
 #include <vector>
 
 using namespace plimso;
+using namespace gamefixture;
 
 namespace {
-
-const Clock fixedClock = [] { return 1234; };
-
-GameState newGame(const GameSettings &settings, Random &random) {
-    GameState state;
-    StartNewGame(settings, state, random, fixedClock, {});
-    return state;
-}
-
-// Leaves only the given numbers in the player's pool, so that a found word draws just those.
-void keepOnly(GameState &state, int player, const std::vector<int> &numbers) {
-    NumberPool &pool = state.pool(player);
-    pool.InPool.fill(0);
-    for (int number : numbers)
-        pool.InPool.at(number - 1) = 1;
-    pool.Remaining = int(numbers.size());
-}
 
 std::vector<int> cornerNumbers(const GameState &state, int player) {
     std::vector<int> numbers;
     for (int row : {1, 5})
         for (int column : {1, 5})
-            numbers.push_back(state.cardCell(player, row, column).Text.toInt());
+            numbers.push_back(state.cardCell(player, row, column).Number);
     return numbers;
-}
-
-// A guess of the right length that matches nothing.
-QString wrongGuess(const GameSettings &settings) {
-    return QString(settings.WordLength, u'.');
-}
-
-// Plays the current word through "Check Your Guess", finding it with the given guess.
-GuessOutcome findWord(const GameSettings &settings, GameState &state, Random &random,
-                      int guessNumber = 1) {
-    for (int guess = 1; guess < guessNumber; ++guess) {
-        state.GuessText = wrongGuess(settings);
-        CheckGuess(settings, state, random);
-    }
-    state.GuessText = state.SecretWord;
-    return CheckGuess(settings, state, random);
-}
-
-GuessOutcome failWord(const GameSettings &settings, GameState &state, Random &random) {
-    GuessOutcome outcome = GuessOutcome::Evaluated;
-    for (int guess = 1; guess <= 5; ++guess) {
-        state.GuessText = wrongGuess(settings);
-        outcome = CheckGuess(settings, state, random);
-    }
-    return outcome;
 }
 
 // A found word that cannot win: the only number left to draw stands on no card.
@@ -78,27 +35,17 @@ void failWordAndContinue(const GameSettings &settings, GameState &state, Random 
     ContinueAfterFailure(settings, state, random);
 }
 
-bool sameCard(const GameState &a, const GameState &b, int player) {
-    for (int k = 0; k < CardCellCount; ++k) {
-        const CardCell &x = a.Cards.at(player - 1).at(k);
-        const CardCell &y = b.Cards.at(player - 1).at(k);
-        if (x.Text != y.Text || x.Background != y.Background || x.Foreground != y.Foreground)
-            return false;
-    }
-    return true;
-}
-
 // What every Continue leaves, whether the next turn or a new game followed.
 void verifyWordCleared(const GameSettings &settings, const GameState &state) {
     for (int row = 1; row <= GridRows; ++row) {
         for (int column = 1; column <= GridColumns; ++column) {
             const GridCell &cell = state.gridCell(row, column);
-            QVERIFY(cell.Text.isEmpty());
-            QCOMPARE(cell.Background, column <= settings.WordLength ? Colour::White : Colour::Grey);
+            QVERIFY(cell.Letter.isEmpty());
+            QCOMPARE(cell.Verdict, column <= settings.WordLength ? LetterVerdict::NoMatch
+                                                                 : LetterVerdict::UnusedColumn);
         }
     }
-    for (const QString &slot : state.DrawSlots)
-        QVERIFY(slot.isEmpty());
+    QVERIFY(noSlotFilled(state));
     QCOMPARE(state.LetterMarks, (std::array<std::int32_t, GridColumns>{}));
     QCOMPARE(state.GuessRow, 1);
     QCOMPARE(state.GuessText, QString());
@@ -109,13 +56,6 @@ void verifyWordCleared(const GameSettings &settings, const GameState &state) {
         QCOMPARE(state.SecretLetters.at(i),
                  i < settings.WordLength ? QString(state.SecretWord.at(i)) : QString());
     }
-}
-
-GameSettings playersAndLength(int playerCount, int wordLength = 5) {
-    GameSettings settings;
-    settings.PlayerCount = playerCount;
-    settings.WordLength = wordLength;
-    return settings;
 }
 
 } // namespace
@@ -140,51 +80,47 @@ private slots:
 };
 
 void TestTurns::onePlayerScoreRisesAfterEveryWord() {
-    const GameSettings settings = playersAndLength(1);
+    const GameSettings settings = settingsFor(5, 1);
     Random random;
     GameState state = newGame(settings, random);
     QCOMPARE(state.WordCount, 1);
-    QCOMPARE(state.WordMeterPercent, 4);
+    QCOMPARE(meterPercent(state.WordCount), 4);
 
     findWordWithoutWin(settings, state, random);
     QCOMPARE(state.WordCount, 2);
-    QCOMPARE(state.WordMeterPercent, 8);
+    QCOMPARE(meterPercent(state.WordCount), 8);
     QCOMPARE(state.CurrentPlayer, 1);
-    QCOMPARE(state.LabelPlayer, QStringLiteral("Player 1"));
 
     failWordAndContinue(settings, state, random);
     QCOMPARE(state.WordCount, 3);
-    QCOMPARE(state.WordMeterPercent, 12);
+    QCOMPARE(meterPercent(state.WordCount), 12);
     QCOMPARE(state.CurrentPlayer, 1);
-    QCOMPARE(state.LabelPlayer, QStringLiteral("Player 1"));
 }
 
 void TestTurns::twoPlayersAlternateAndScoreAfterPlayerTwo() {
-    const GameSettings settings = playersAndLength(2);
+    const GameSettings settings = settingsFor(5, 2);
     Random random;
     GameState state = newGame(settings, random);
 
     findWordWithoutWin(settings, state, random); // player 1, word 1
     QCOMPARE(state.CurrentPlayer, 2);
-    QCOMPARE(state.LabelPlayer, QStringLiteral("Player 2"));
     QCOMPARE(state.WordCount, 1);
-    QCOMPARE(state.WordMeterPercent, 4);
+    QCOMPARE(meterPercent(state.WordCount), 4);
 
     failWordAndContinue(settings, state, random); // player 2, word 1
     QCOMPARE(state.CurrentPlayer, 1);
-    QCOMPARE(state.LabelPlayer, QStringLiteral("Player 1"));
     QCOMPARE(state.WordCount, 2);
-    QCOMPARE(state.WordMeterPercent, 8);
+    QCOMPARE(meterPercent(state.WordCount), 8);
 
     failWordAndContinue(settings, state, random); // player 1, word 2
     QCOMPARE(state.CurrentPlayer, 2);
     QCOMPARE(state.WordCount, 2);
-    QCOMPARE(state.WordMeterPercent, 8);
+    QCOMPARE(meterPercent(state.WordCount), 8);
 
     findWordWithoutWin(settings, state, random); // player 2, word 2
     QCOMPARE(state.CurrentPlayer, 1);
     QCOMPARE(state.WordCount, 3);
-    QCOMPARE(state.WordMeterPercent, 12);
+    QCOMPARE(meterPercent(state.WordCount), 12);
 }
 
 void TestTurns::winScoresTheWordOfTheWinningTurn_data() {
@@ -203,7 +139,7 @@ void TestTurns::winScoresTheWordOfTheWinningTurn() {
     QFETCH(int, playerCount);
     QFETCH(int, winner);
     QFETCH(int, word);
-    GameSettings settings = playersAndLength(playerCount);
+    GameSettings settings = settingsFor(5, playerCount);
     settings.GamePattern = Pattern::FourCorners;
     Random random;
     GameState state = newGame(settings, random);
@@ -226,7 +162,7 @@ void TestTurns::winScoresTheWordOfTheWinningTurn() {
 }
 
 void TestTurns::winChangesNothingUntilTheNewGame() {
-    GameSettings settings = playersAndLength(2);
+    GameSettings settings = settingsFor(5, 2);
     settings.GamePattern = Pattern::FourCorners;
     settings.FreeSquare = {true, true};
     Random random;
@@ -243,43 +179,40 @@ void TestTurns::winChangesNothingUntilTheNewGame() {
     // The winner dialog sees the game as the marking left it.
     QVERIFY(!state.PanelYesVisible);
     QCOMPARE(state.SecretWord, secret);
-    QCOMPARE(state.gridCell(1, 1).Background, Colour::Green);
+    QCOMPARE(state.gridCell(1, 1).Verdict, LetterVerdict::Exact);
     QCOMPARE(state.GuessRow, 2);
-    QCOMPARE(QSet<QString>(state.DrawSlots.begin(), state.DrawSlots.begin() + 3),
-             (QSet<QString>{QString::number(corners.at(1)), QString::number(corners.at(2)),
-                            QString::number(corners.at(3))}));
-    QCOMPARE(state.cardCell(2, 5, 5).Background, Colour::Blue);
-    QCOMPARE(state.cardCell(2, 5, 5).Foreground, Colour::White);
+    QCOMPARE(QSet<int>(state.DrawnNumbers.begin(), state.DrawnNumbers.begin() + 3),
+             (QSet<int>{corners.at(1), corners.at(2), corners.at(3)}));
+    QCOMPARE(state.cardCell(2, 5, 5).Mark, CardMark::Marked);
     QCOMPARE(state.lineCount(2, Line::Corners), 4);
     QCOMPARE(state.CurrentPlayer, 2);
     QCOMPARE(state.WordCount, 1);
 
     // Then the window starts the next game, with the same settings and player 1.
-    StartNewGame(settings, state, random, fixedClock, {});
+    StartNewGame(settings, state, random, [] { return FixedTime; }, {});
     verifyWordCleared(settings, state);
     QCOMPARE(state.CurrentPlayer, 1);
     QCOMPARE(state.WordCount, 1);
-    QCOMPARE(state.WordMeterPercent, 4);
-    QCOMPARE(state.LabelPlayer, QStringLiteral("Player 1"));
+    QCOMPARE(meterPercent(state.WordCount), 4);
     QCOMPARE(state.lineCount(2, Line::Corners), 1);
-    QCOMPARE(state.cardCell(2, 1, 1).Text, QStringLiteral("0"));
+    QCOMPARE(state.cardCell(2, 1, 1).Mark, CardMark::FreeSquare);
 }
 
 void TestTurns::foundWordMarksOnlyTheCurrentPlayersCard() {
-    const GameSettings settings = playersAndLength(2);
+    const GameSettings settings = settingsFor(5, 2);
     Random random;
     GameState state = newGame(settings, random);
     failWordAndContinue(settings, state, random);
     const GameState before = state;
-    const std::vector<int> numbers{state.cardCell(2, 2, 4).Text.toInt(),
-                                   state.cardCell(2, 3, 1).Text.toInt(), 75};
+    const std::vector<int> numbers{state.cardCell(2, 2, 4).Number, state.cardCell(2, 3, 1).Number,
+                                   75};
     keepOnly(state, 2, numbers);
 
     QCOMPARE(findWord(settings, state, random, 3), GuessOutcome::WordFound);
     QCOMPARE(ContinueAfterSuccess(settings, state, random), ContinueOutcome::NextTurnStarted);
 
-    QCOMPARE(state.cardCell(2, 2, 4).Background, Colour::Blue);
-    QCOMPARE(state.cardCell(2, 3, 1).Background, Colour::Blue);
+    QCOMPARE(state.cardCell(2, 2, 4).Mark, CardMark::Marked);
+    QCOMPARE(state.cardCell(2, 3, 1).Mark, CardMark::Marked);
     QCOMPARE(state.lineCount(2, Line::Total), 2);
     QVERIFY(sameCard(state, before, 1));
     QCOMPARE(state.lineCounters(1), before.lineCounters(1));
@@ -287,7 +220,7 @@ void TestTurns::foundWordMarksOnlyTheCurrentPlayersCard() {
 }
 
 void TestTurns::failedWordPassesTheTurnAndLeavesTheCard() {
-    const GameSettings settings = playersAndLength(2);
+    const GameSettings settings = settingsFor(5, 2);
     Random random;
     GameState state = newGame(settings, random);
     const GameState before = state;
@@ -296,7 +229,6 @@ void TestTurns::failedWordPassesTheTurnAndLeavesTheCard() {
     ContinueAfterFailure(settings, state, random);
 
     QCOMPARE(state.CurrentPlayer, 2);
-    QCOMPARE(state.LabelPlayer, QStringLiteral("Player 2"));
     QCOMPARE(state.WordCount, 1);
     QVERIFY(sameCard(state, before, 1));
     QVERIFY(sameCard(state, before, 2));
@@ -306,16 +238,16 @@ void TestTurns::failedWordPassesTheTurnAndLeavesTheCard() {
 }
 
 void TestTurns::meterGrowsPastOneHundred() {
-    const GameSettings settings = playersAndLength(1);
+    const GameSettings settings = settingsFor(5, 1);
     Random random;
     GameState state = newGame(settings, random);
     for (int word = 2; word <= 30; ++word) {
         state.PanelSorryVisible = true;
         ContinueAfterFailure(settings, state, random);
         QCOMPARE(state.WordCount, word);
-        QCOMPARE(state.WordMeterPercent, 4 * word);
+        QCOMPARE(meterPercent(state.WordCount), 4 * word);
     }
-    QCOMPARE(state.WordMeterPercent, 120);
+    QCOMPARE(meterPercent(state.WordCount), 120);
 }
 
 void TestTurns::everyContinueClearsTheWord_data() {
@@ -330,7 +262,7 @@ void TestTurns::everyContinueClearsTheWord_data() {
 void TestTurns::everyContinueClearsTheWord() {
     QFETCH(int, wordLength);
     QFETCH(QString, ending);
-    GameSettings settings = playersAndLength(1, wordLength);
+    GameSettings settings = settingsFor(wordLength, 1);
     settings.GamePattern = Pattern::FourCorners;
     Random random;
     GameState state = newGame(settings, random);
@@ -339,24 +271,24 @@ void TestTurns::everyContinueClearsTheWord() {
 
     if (ending == u"found") {
         keepOnly(state, 1, {75, 1, 2});
-        state.cardCell(1, 1, 1).Text = QStringLiteral("1"); // one corner, no win
+        state.PlayerCard.at(0).at(cardIndex(1, 1)) = 1; // one corner, no win
         QCOMPARE(findWord(settings, state, random, 2), GuessOutcome::WordFound);
         QCOMPARE(ContinueAfterSuccess(settings, state, random), ContinueOutcome::NextTurnStarted);
-        QCOMPARE(state.cardCell(1, 1, 1).Background, Colour::Red);
+        QCOMPARE(state.cardCell(1, 1, 1).Mark, CardMark::Marked);
     } else if (ending == u"failed") {
         failWordAndContinue(settings, state, random);
     } else {
         keepOnly(state, 1, cornerNumbers(state, 1));
         QCOMPARE(findWord(settings, state, random, 4), GuessOutcome::WordFound);
         QCOMPARE(ContinueAfterSuccess(settings, state, random), ContinueOutcome::Win);
-        StartNewGame(settings, state, random, fixedClock, {});
+        StartNewGame(settings, state, random, [] { return FixedTime; }, {});
     }
     verifyWordCleared(settings, state);
 }
 
 void TestTurns::nextTurnPicksANewWordOfTheLength() {
     for (int length : AllWordLengths) {
-        const GameSettings settings = playersAndLength(1, length);
+        const GameSettings settings = settingsFor(length, 1);
         Random random;
         GameState state = newGame(settings, random);
         QSet<QString> words;
@@ -382,7 +314,7 @@ void TestTurns::newGameLeavesAResultPanelShowing_data() {
 void TestTurns::newGameLeavesAResultPanelShowing() {
     QFETCH(int, playerCount);
     QFETCH(bool, found);
-    GameSettings settings = playersAndLength(playerCount);
+    GameSettings settings = settingsFor(5, playerCount);
     settings.FreeSquare = {true, false};
     Random random;
     GameState state = newGame(settings, random);
@@ -391,7 +323,7 @@ void TestTurns::newGameLeavesAResultPanelShowing() {
     else
         QCOMPARE(failWord(settings, state, random), GuessOutcome::WordFailed);
 
-    StartNewGame(settings, state, random, fixedClock, {});
+    StartNewGame(settings, state, random, [] { return FixedTime; }, {});
     QCOMPARE(state.PanelYesVisible, found);
     QCOMPARE(state.PanelSorryVisible, !found);
     const GameState fresh = state;
@@ -409,7 +341,7 @@ void TestTurns::newGameLeavesAResultPanelShowing() {
     QCOMPARE(state.pool(1).Remaining, 75);
     QCOMPARE(state.CurrentPlayer, playerCount == 1 ? 1 : 2);
     QCOMPARE(state.WordCount, playerCount == 1 ? 2 : 1);
-    QCOMPARE(state.WordMeterPercent, playerCount == 1 ? 8 : 4);
+    QCOMPARE(meterPercent(state.WordCount), playerCount == 1 ? 8 : 4);
     verifyWordCleared(settings, state);
 }
 

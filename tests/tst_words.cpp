@@ -1,5 +1,5 @@
 // The built-in word lists and the choice of the secret word.
-#include "game/gamesettings.h"
+#include "game/facts.h"
 #include "game/words/secretword.h"
 #include "game/words/wordlists.h"
 

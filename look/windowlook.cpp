@@ -1,0 +1,55 @@
+#include "windowlook.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace plimso {
+
+namespace {
+
+// The light grey face of a standard light desktop.
+constexpr QRgb ClassicButtonFace = qRgb(240, 240, 240);
+
+// Relative luminance as the contrast rules of the web's accessibility guidelines define it.
+double luminance(const QColor &colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// Black text keeps a contrast of at least 10 to 1 on such a face (silver and every lighter grey);
+// on a dark desktop's face it falls below 2 to 1.
+bool isLightFace(const QColor &face) {
+    return luminance(face) >= 0.45;
+}
+
+} // namespace
+
+QColor buttonFace() {
+    const QColor desktop = QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
+    return isLightFace(desktop) ? desktop : QColor(ClassicButtonFace);
+}
+
+void useButtonFace(QWidget *widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, buttonFace());
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void centreOnScreen(QWidget *window) {
+    if (const QScreen *screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+} // namespace plimso

@@ -1,0 +1,22 @@
+// The face every window and dialog of the game shows, and where a window stands on the screen.
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+namespace plimso {
+
+// The desktop's button face where black text reads well on it; on a dark desktop the light
+// grey face that the windows' colours were chosen for.
+QColor buttonFace();
+
+// Paints the widget's background in the button face and its text black, whatever the desktop's
+// style. Buttons, fields and menus keep the desktop's own colours.
+void useButtonFace(QWidget *widget);
+
+// Moves a top-level window so that its frame stands in the middle of its screen's available
+// area (the screen without its panels and docks).
+void centreOnScreen(QWidget *window);
+
+} // namespace plimso

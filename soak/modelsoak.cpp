@@ -1,0 +1,434 @@
+// Random play of the rules alone, from seeds, with every rule of the game checked after every
+// action. Options: --seed, --runs, --actions, --verbose; see the README.
+#include "soakcommon.h"
+
+#include "game/evaluation.h"
+#include "game/newgame.h"
+#include "game/options.h"
+#include "game/turns.h"
+#include "tests/invariants/invariants.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <optional>
+#include <random>
+#include <stdexcept>
+
+using namespace plimso;
+using namespace plimso::soak;
+
+namespace {
+
+constexpr int MillisecondsPerDay = 24 * 60 * 60 * 1000;
+
+enum class Kind {
+    GuessSecret,     // the secret word as it stands
+    GuessUpperCase,  // the secret word in capitals
+    GuessNearSecret, // the secret word with one letter replaced
+    GuessRepeat,     // the last guess of the grid again, or the secret word on an empty grid
+    GuessText,       // a text of the guess field's characters, cut to the word length
+    GuessShort,      // fewer letters than the word length
+    ContinueSuccess,
+    ContinueFailure,
+    NewGame,
+    OnePlayer,
+    TwoPlayers,
+    FiveLetters,
+    SixLetters,
+    SevenLetters,
+    FourCorners,
+    FiveInARow,
+    Blackout,
+    BoxMeIn,
+    XMarksTheSpot,
+    FreeSquare1,
+    FreeSquare2,
+};
+
+struct Action {
+    Kind kind = Kind::NewGame;
+    QString text;  // the typed text, or the replacing letter
+    int place = 0; // the replaced letter, or the short guess's length
+    int time = 0;  // the time of day a new game started by this action seeds from
+};
+
+// The characters the guess field lets through, capitals included.
+const QString FieldCharacters =
+    QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                   "\u00e0\u00e9\u00f1\u00fc ,-.");
+
+QString describe(const Action &action) {
+    const QString clock = QStringLiteral(" (clock %1)").arg(action.time);
+    switch (action.kind) {
+    case Kind::GuessSecret:
+        return QStringLiteral("guess the secret word");
+    case Kind::GuessUpperCase:
+        return QStringLiteral("guess the secret word in capitals");
+    case Kind::GuessNearSecret:
+        return QStringLiteral("guess the secret word with letter %1 made \"%2\"")
+            .arg(action.place + 1)
+            .arg(action.text);
+    case Kind::GuessRepeat:
+        return QStringLiteral("guess the last guess again");
+    case Kind::GuessText:
+        return QStringLiteral("guess \"%1\" (cut to the word length)").arg(action.text);
+    case Kind::GuessShort:
+        return QStringLiteral("guess \"%1\", too short").arg(action.text);
+    case Kind::ContinueSuccess:
+        return QStringLiteral("Continue on the success panel") + clock;
+    case Kind::ContinueFailure:
+        return QStringLiteral("Continue on the failure panel");
+    case Kind::NewGame:
+        return QStringLiteral("New Game") + clock;
+    case Kind::OnePlayer:
+        return QStringLiteral("1 Player") + clock;
+    case Kind::TwoPlayers:
+        return QStringLiteral("2 Players") + clock;
+    case Kind::FiveLetters:
+        return QStringLiteral("5 Letter Words") + clock;
+    case Kind::SixLetters:
+        return QStringLiteral("6 Letter Words") + clock;
+    case Kind::SevenLetters:
+        return QStringLiteral("7 Letter Words") + clock;
+    case Kind::FourCorners:
+        return QStringLiteral("4 Corners") + clock;
+    case Kind::FiveInARow:
+        return QStringLiteral("5 in a Row") + clock;
+    case Kind::Blackout:
+        return QStringLiteral("Black Out") + clock;
+    case Kind::BoxMeIn:
+        return QStringLiteral("Box Me In") + clock;
+    case Kind::XMarksTheSpot:
+        return QStringLiteral("X Marks the Spot") + clock;
+    case Kind::FreeSquare1:
+        return QStringLiteral("Free Square of player 1") + clock;
+    case Kind::FreeSquare2:
+        return QStringLiteral("Free Square of player 2") + clock;
+    }
+    return {};
+}
+
+// One game as the window holds it, driven by actions. The option commands do what the menu
+// does with them: a command whose check mark is already set does nothing.
+class ModelGame {
+public:
+    explicit ModelGame(int startTime)
+        : m_time(startTime) {
+        startNewGame();
+    }
+
+    const GameSettings &settings() const { return m_settings; }
+    const GameState &state() const { return m_state; }
+
+    // What the play came to, to show that the soak reaches every ending.
+    struct Tally {
+        long long wordsFound = 0;
+        long long wordsFailed = 0;
+        long long gamesWon = 0;
+    };
+    const Tally &tally() const { return m_tally; }
+
+    void apply(const Action &action) {
+        m_time = action.time;
+        switch (action.kind) {
+        case Kind::GuessSecret:
+            guess(m_state.SecretWord);
+            break;
+        case Kind::GuessUpperCase:
+            guess(m_state.SecretWord.toUpper());
+            break;
+        case Kind::GuessNearSecret: {
+            QString word = m_state.SecretWord;
+            if (!word.isEmpty())
+                word[action.place % word.size()] = action.text.at(0);
+            guess(word);
+            break;
+        }
+        case Kind::GuessRepeat:
+            guess(lastGuess());
+            break;
+        case Kind::GuessText:
+            guess(action.text);
+            break;
+        case Kind::GuessShort:
+            guess(action.text.left(m_settings.WordLength - 1));
+            break;
+        case Kind::ContinueSuccess:
+            // The button can be pressed only while its panel shows.
+            if (m_state.PanelYesVisible &&
+                ContinueAfterSuccess(m_settings, m_state, m_random) == ContinueOutcome::Win) {
+                ++m_tally.gamesWon;
+                startNewGame();
+            }
+            break;
+        case Kind::ContinueFailure:
+            if (m_state.PanelSorryVisible)
+                ContinueAfterFailure(m_settings, m_state, m_random);
+            break;
+        case Kind::NewGame:
+            startNewGame();
+            break;
+        case Kind::OnePlayer:
+            apply(choosePlayerCount(m_settings, 1));
+            break;
+        case Kind::TwoPlayers:
+            apply(choosePlayerCount(m_settings, 2));
+            break;
+        case Kind::FiveLetters:
+            apply(chooseWordLength(m_settings, 5));
+            break;
+        case Kind::SixLetters:
+            apply(chooseWordLength(m_settings, 6));
+            break;
+        case Kind::SevenLetters:
+            apply(chooseWordLength(m_settings, 7));
+            break;
+        case Kind::FourCorners:
+            apply(choosePattern(m_settings, m_state, Pattern::FourCorners));
+            break;
+        case Kind::FiveInARow:
+            apply(choosePattern(m_settings, m_state, Pattern::FiveInARow));
+            break;
+        case Kind::Blackout:
+            apply(choosePattern(m_settings, m_state, Pattern::Blackout));
+            break;
+        case Kind::BoxMeIn:
+            apply(choosePattern(m_settings, m_state, Pattern::BoxMeIn));
+            break;
+        case Kind::XMarksTheSpot:
+            apply(choosePattern(m_settings, m_state, Pattern::XMarksTheSpot));
+            break;
+        case Kind::FreeSquare1:
+            apply(toggleFreeSquare(m_settings, 1));
+            break;
+        case Kind::FreeSquare2:
+            // Its menu is enabled only while two play.
+            if (m_settings.PlayerCount == 2)
+                apply(toggleFreeSquare(m_settings, 2));
+            break;
+        }
+    }
+
+private:
+    void startNewGame() {
+        StartNewGame(m_settings, m_state, m_random, [this] { return m_time; }, {});
+    }
+
+    void guess(const QString &text) {
+        // The field holds at most the word length, as the window's field does.
+        m_state.GuessText = text.left(m_settings.WordLength);
+        switch (CheckGuess(m_settings, m_state, m_random)) {
+        case GuessOutcome::WordFound:
+            ++m_tally.wordsFound;
+            break;
+        case GuessOutcome::WordFailed:
+            ++m_tally.wordsFailed;
+            break;
+        default:
+            break;
+        }
+    }
+
+    QString lastGuess() const {
+        if (m_state.GuessRow <= 1 || m_state.GuessRow > GridRows + 1)
+            return m_state.SecretWord;
+        QString text;
+        for (int column = 1; column <= m_settings.WordLength; ++column)
+            text += m_state.gridCell(m_state.GuessRow - 1, column).Letter;
+        return text;
+    }
+
+    void apply(OptionChange change) {
+        if (change == OptionChange::NewGame)
+            startNewGame();
+    }
+
+    int m_time;
+    Tally m_tally;
+    Random m_random;
+    GameSettings m_settings;
+    GameState m_state;
+};
+
+// Random actions, more often the ones that move a game on: a shown panel is mostly continued,
+// and a found word is the commonest guess, so that games are won.
+class ActionSource {
+public:
+    explicit ActionSource(std::uint32_t seed)
+        : m_engine(seed) {}
+
+    int startTime() { return below(MillisecondsPerDay); }
+
+    Action next(const GameState &state) {
+        Action action;
+        action.time = below(MillisecondsPerDay);
+        const bool panel = state.PanelYesVisible || state.PanelSorryVisible;
+        if (panel && below(100) < 80) {
+            action.kind = state.PanelYesVisible ? Kind::ContinueSuccess : Kind::ContinueFailure;
+            return action;
+        }
+        const int roll = below(1000);
+        if (roll < 300) {
+            action.kind = Kind::GuessSecret;
+        } else if (roll < 340) {
+            action.kind = Kind::GuessUpperCase;
+        } else if (roll < 560) {
+            action.kind = Kind::GuessNearSecret;
+            action.place = below(GridColumns);
+            action.text = randomText(1);
+        } else if (roll < 620) {
+            action.kind = Kind::GuessRepeat;
+        } else if (roll < 760) {
+            action.kind = Kind::GuessText;
+            action.text = randomText(GridColumns);
+        } else if (roll < 820) {
+            action.kind = Kind::GuessShort;
+            action.text = randomText(below(GridColumns));
+        } else if (roll < 880) {
+            action.kind = Kind::ContinueSuccess;
+        } else if (roll < 920) {
+            action.kind = Kind::ContinueFailure;
+        } else if (roll < 940) {
+            action.kind = Kind::NewGame;
+        } else {
+            // The twelve option commands, evenly.
+            action.kind = static_cast<Kind>(static_cast<int>(Kind::OnePlayer) + below(12));
+        }
+        return action;
+    }
+
+private:
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_engine); }
+
+    QString randomText(int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += FieldCharacters.at(below(int(FieldCharacters.size())));
+        return text;
+    }
+
+    std::mt19937 m_engine;
+};
+
+struct Outcome {
+    QStringList failures;  // empty when every action kept every rule
+    int failedAction = -1; // 0-based index of the action after which a rule broke
+    long long checked = 0; // single rules looked at
+};
+
+QStringList failuresAfter(const ModelGame &game, long long &checked) {
+    InvariantReport report = checkGameInvariants(game.settings(), game.state());
+    checked += report.checked;
+    return report.failures;
+}
+
+// Plays the actions from the start-up state; stops at the first action that breaks a rule or
+// throws.
+Outcome play(int startTime, const std::vector<Action> &actions, bool verbose) {
+    Outcome outcome;
+    try {
+        ModelGame game(startTime);
+        outcome.failures = failuresAfter(game, outcome.checked);
+        if (!outcome.failures.isEmpty())
+            return outcome;
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            position().action = int(i);
+            outcome.failedAction = int(i);
+            if (verbose)
+                say(QStringLiteral("%1. %2").arg(i + 1).arg(describe(actions[i])));
+            game.apply(actions[i]);
+            outcome.failures = failuresAfter(game, outcome.checked);
+            if (!outcome.failures.isEmpty())
+                return outcome;
+        }
+    } catch (const std::exception &error) {
+        outcome.failures = {QStringLiteral("exception: %1").arg(error.what())};
+        return outcome;
+    }
+    outcome.failedAction = -1;
+    return outcome;
+}
+
+// Failures with their numbers and quoted texts left out, to tell one kind from another.
+QString kindOf(const QStringList &failures) {
+    static const QRegularExpression details(QStringLiteral("\\d+|\"[^\"]*\""));
+    return failures.isEmpty() ? QString() : QString(failures.first()).replace(details, "#");
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    const SoakOptions options = parseSoakOptions(
+        app, QStringLiteral("Random play of the game's rules, checked after every action."), 1000,
+        1000);
+    const QString program = QStringLiteral("plimso_modelsoak");
+    position().program = "plimso_modelsoak";
+    reportCrashesAtPosition();
+    say(QStringLiteral("model soak: %1 runs of %2 actions, seeds %3 to %4")
+            .arg(options.runs)
+            .arg(options.actionsPerRun)
+            .arg(options.seed)
+            .arg(options.seed + std::uint32_t(options.runs) - 1));
+
+    long long actionsRun = 0;
+    long long checked = 0;
+    ModelGame::Tally tally;
+    for (int run = 0; run < options.runs; ++run) {
+        const std::uint32_t seed = options.seed + std::uint32_t(run);
+        position().seed = seed;
+        ActionSource source(seed);
+        const int startTime = source.startTime();
+
+        // The actions depend on the state they meet, so they are drawn as the game goes.
+        std::vector<Action> actions;
+        Outcome outcome;
+        try {
+            ModelGame game(startTime);
+            outcome.failures = failuresAfter(game, outcome.checked);
+            for (int i = 0; i < options.actionsPerRun && outcome.failures.isEmpty(); ++i) {
+                position().action = i;
+                outcome.failedAction = i;
+                actions.push_back(source.next(game.state()));
+                if (options.verbose)
+                    say(QStringLiteral("%1. %2").arg(i + 1).arg(describe(actions.back())));
+                game.apply(actions.back());
+                outcome.failures = failuresAfter(game, outcome.checked);
+            }
+            tally.wordsFound += game.tally().wordsFound;
+            tally.wordsFailed += game.tally().wordsFailed;
+            tally.gamesWon += game.tally().gamesWon;
+        } catch (const std::exception &error) {
+            outcome.failures = {QStringLiteral("exception: %1").arg(error.what())};
+        }
+        actionsRun += qsizetype(actions.size());
+        checked += outcome.checked;
+        if (outcome.failures.isEmpty())
+            continue;
+
+        const QString kind = kindOf(outcome.failures);
+        const std::function<bool(const std::vector<Action> &)> failsAlike =
+            [&](const std::vector<Action> &candidate) {
+                return kindOf(play(startTime, candidate, false).failures) == kind;
+            };
+        const std::vector<Action> shortest = shrinkActions(actions, failsAlike);
+        QStringList shortestList;
+        for (const Action &action : shortest)
+            shortestList << describe(action);
+        reportFailure(program, seed, outcome.failedAction, outcome.failures, shortestList,
+                      play(startTime, shortest, false).failures);
+        say(QStringLiteral("%1 actions run, %2 rule checks, before the failure")
+                .arg(actionsRun)
+                .arg(checked));
+        return 1;
+    }
+    say(QStringLiteral("model soak passed: %1 actions run, %2 rule checks, no failure")
+            .arg(actionsRun)
+            .arg(checked));
+    say(QStringLiteral("the play found %1 words, failed %2 and won %3 games")
+            .arg(tally.wordsFound)
+            .arg(tally.wordsFailed)
+            .arg(tally.gamesWon));
+    return 0;
+}
