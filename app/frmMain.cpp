@@ -6,7 +6,9 @@
 #include "meter.h"
 #include "widgets.h"
 
+#include "look/accessible.h"
 #include "look/meaning.h"
+#include "look/spoken.h"
 
 #include "game/error.h"
 #include "game/evaluation.h"
@@ -89,6 +91,14 @@ void TForm1::createDialogs() {
 void TForm1::startNewGame() {
     StartNewGame(m_settings, m_state, m_random, m_clock,
                  std::bind_front(&BestScoreTable::UpdateBestMeter, &m_bestScores));
+    m_guessFieldNews = newGameSpoken(m_state);
+}
+
+void TForm1::focusGuessField() {
+    if (m_edtGuess->hasFocus())
+        announceFocus(m_edtGuess);
+    else
+        m_edtGuess->setFocus();
 }
 
 void TForm1::guarded(const std::function<void()> &body) {
@@ -107,14 +117,18 @@ void TForm1::guarded(const std::function<void()> &body) {
 void TForm1::EnterGuessClick() {
     m_state.GuessText = m_edtGuess->text();
     GuessOutcome outcome = GuessOutcome::Evaluated;
-    guarded([&] { outcome = CheckGuess(m_settings, m_state, m_random); });
+    guarded([&] {
+        outcome = CheckGuess(m_settings, m_state, m_random);
+        if (outcome == GuessOutcome::Evaluated)
+            m_guessFieldNews = guessSpoken(m_state, m_state.GuessRow - 1);
+    });
     switch (outcome) {
     case GuessOutcome::TooShort:
         showMessageBox(this, QMessageBox::NoIcon, shortGuessMessage(m_settings.WordLength));
         m_edtGuess->setFocus();
         break;
     case GuessOutcome::Evaluated:
-        m_edtGuess->setFocus();
+        focusGuessField();
         break;
     case GuessOutcome::WordFound:
         m_btnPanelYes->setFocus();
@@ -126,19 +140,29 @@ void TForm1::EnterGuessClick() {
 }
 
 void TForm1::btnPanelYesClick() {
+    const int player = m_state.CurrentPlayer;
+    const DrawSlots drawn = m_state.DrawnNumbers;
     ContinueOutcome outcome = ContinueOutcome::NextTurnStarted;
-    guarded([&] { outcome = ContinueAfterSuccess(m_settings, m_state, m_random); });
+    guarded([&] {
+        outcome = ContinueAfterSuccess(m_settings, m_state, m_random);
+        // The slots are emptied by now; the card still shows what they marked.
+        m_guessFieldNews =
+            markedSpoken(m_state, player, drawn) + QStringLiteral(". ") + turnSpoken(m_state);
+    });
     if (outcome == ContinueOutcome::Win) {
         // The marked card and the drawn numbers stay on screen while the winner is named.
         showWinner();
         guarded([this] { startNewGame(); });
     }
-    m_edtGuess->setFocus();
+    focusGuessField();
 }
 
 void TForm1::btnPanelSorryClick() {
-    guarded([this] { ContinueAfterFailure(m_settings, m_state, m_random); });
-    m_edtGuess->setFocus();
+    guarded([this] {
+        ContinueAfterFailure(m_settings, m_state, m_random);
+        m_guessFieldNews = turnSpoken(m_state);
+    });
+    focusGuessField();
 }
 
 void TForm1::showWinner() {
@@ -216,6 +240,11 @@ void TForm1::render() {
         m_edtGuess->setMaxLength(m_settings.WordLength);
     if (m_edtGuess->text() != m_state.GuessText)
         m_edtGuess->setText(m_state.GuessText);
+    setSpokenDescription(m_edtGuess, m_guessFieldNews);
+    setSpokenDescription(m_btnPanelYes,
+                         m_state.PanelYesVisible ? foundWordSpoken(m_state) : QString());
+    setSpokenDescription(m_btnPanelSorry,
+                         m_state.PanelSorryVisible ? failedWordSpoken(m_state) : QString());
     m_panelYes->setVisible(m_state.PanelYesVisible);
     m_panelSorry->setVisible(m_state.PanelSorryVisible);
     setSpokenName(m_panelSorry, sorryPanelAccessibleName(m_state.LabelShowWord));

@@ -81,6 +81,9 @@ private:
     QAction *addOption(QMenu *menu, const char *name, const QString &caption,
                        void (TForm1::*handler)(), const QKeySequence &shortcut = {});
     void startNewGame();
+    // Puts the focus in the guess field; where it is there already, a screen reader is told it
+    // arrived anew, so that the reader speaks the field's news.
+    void focusGuessField();
     void showWinner();
     // Starts the new game that a changed option asks for; true when it did.
     bool applyOption(OptionChange change);
@@ -130,6 +133,9 @@ private:
     QAction *m_freeSquare2 = nullptr;
 
     bool m_placed = false;
+    // What a screen reader hears when the focus lands in the guess field: the last guess's
+    // verdicts, what a Continue marked and whose turn it is, or that a new game began.
+    QString m_guessFieldNews;
 };
 
 } // namespace plimso

@@ -7,6 +7,7 @@
 
 #include "game/facts.h"
 #include "game/options.h"
+#include "look/accessible.h"
 #include "scores/best.h"
 
 #include <QAction>
@@ -122,12 +123,15 @@ bool TForm1::applyOption(OptionChange change) {
         return false;
     }
     guarded([this] { startNewGame(); });
+    // The focus stays where it was; if it is in the guess field, the new game is told there.
+    if (m_edtGuess->hasFocus())
+        announceFocus(m_edtGuess);
     return true;
 }
 
 void TForm1::NewGameClick() {
     guarded([this] { startNewGame(); });
-    m_edtGuess->setFocus();
+    focusGuessField();
 }
 
 void TForm1::Exit1Click() {
@@ -156,7 +160,7 @@ void TForm1::N07Click() {
 
 void TForm1::selectPattern(Pattern pattern) {
     if (applyOption(choosePattern(m_settings, m_state, pattern)))
-        m_edtGuess->setFocus();
+        focusGuessField();
 }
 
 void TForm1::FourCorners1Click() {

@@ -55,13 +55,11 @@ Meter::Meter(QColor colour, int percentPerStep, QWidget *parent)
 void Meter::setPercent(int percent) {
     if (percent == m_percent)
         return;
-    const int stepsBefore = steps();
+    // A screen reader reads the value when it reaches the meter. No change is announced: a
+    // reader tells a progress bar's changes as a percent, which says nothing of words, and the
+    // word is told where the focus lands after each turn.
     m_percent = percent;
     update();
-    if (steps() != stepsBefore) {
-        QAccessibleValueChangeEvent event(this, steps());
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void Meter::paintEvent(QPaintEvent *) {

@@ -56,6 +56,11 @@ void setSpokenName(QWidget *widget, const QString &name) {
         widget->setAccessibleName(name);
 }
 
+void setSpokenDescription(QWidget *widget, const QString &description) {
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
 void setLabelTextColour(QLabel *label, const QColor &text) {
     QPalette palette = label->palette();
     if (palette.color(QPalette::WindowText) == text)

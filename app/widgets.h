@@ -26,5 +26,6 @@ void setLabelTextColour(QLabel *label, const QColor &text);
 // Sets what a screen reader speaks for the widget. Every change is announced to the reader,
 // so an unchanged name is left alone.
 void setSpokenName(QWidget *widget, const QString &name);
+void setSpokenDescription(QWidget *widget, const QString &description);
 
 } // namespace plimso

@@ -212,6 +212,15 @@ void presentAsGroup(QWidget *panel) {
     present(panel, Presentation::Group);
 }
 
+void announceFocus(QWidget *widget) {
+    if (!QAccessible::isActive() || !widget->hasFocus())
+        return;
+    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 void presentAsReadOnlyTable(QTableWidget *table) {
     present(table, Presentation::ReadOnlyTable);
 }

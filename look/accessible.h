@@ -10,6 +10,11 @@ namespace plimso {
 // frame is presented by default), so that reviewing the window reaches into it.
 void presentAsGroup(QWidget *panel);
 
+// Tells a screen reader that the focus arrived at the widget, which has it already, so that
+// the reader speaks it afresh with its news. A reader takes a focus event for the object it
+// is on for no news at all, so the widget is presented as a new object.
+void announceFocus(QWidget *widget);
+
 // A table that is only looked at: its first row names the columns and its first column the
 // rows, and no cell of a table that is off the screen (on a hidden page) claims to be showing.
 void presentAsReadOnlyTable(QTableWidget *table);

@@ -19,6 +19,8 @@ QColor playerColour(int player) {
     return colour(player == 2 ? Colour::Blue : Colour::Red);
 }
 
+} // namespace
+
 QString verdictWords(LetterVerdict verdict) {
     switch (verdict) {
     case LetterVerdict::Exact:
@@ -32,8 +34,6 @@ QString verdictWords(LetterVerdict verdict) {
     }
     return QObject::tr("no match");
 }
-
-} // namespace
 
 CellColours gridCellColours(LetterVerdict verdict) {
     const QColor black = colour(Colour::Black);

@@ -46,6 +46,10 @@ QString shortGuessMessage(int wordLength);
 QColor wordMeterColour();
 QColor bestMeterColour();
 
+// "exact", "in word", "no match" (a white cell, whether or not its letter is in the word) or
+// "not used".
+QString verdictWords(LetterVerdict verdict);
+
 // What a screen reader speaks for each control that shows the game.
 QString gridCellAccessibleName(int row, int column, const GridCell &cell);
 QString cardCellAccessibleName(int player, int row, int column, const CardCell &cell);

@@ -63,6 +63,10 @@ private slots:
     void whiteCellIsNoMatchEvenForALetterOfTheWord();
     void unchangedRenderAnnouncesNothing();
     void guessAnnouncesOnlyItsRow();
+    void guessVerdictsAreToldInTheField();
+    void foundWordTellsTheDrawAndContinueTheMarking();
+    void failedWordTellsTheLastGuessAndWhoseTurnIsNext();
+    void newGameIsToldWhereTheFocusStays();
     void bestScoresReadByRowAndColumn();
     void helpTextHasACaretThatMovesByLine();
 
@@ -159,17 +163,13 @@ void TestAccessibility::metersReportWordsAsValues() {
     QCOMPARE(value->maximumValue().toInt(), 25);
     QCOMPARE(best->valueInterface()->currentValue().toInt(), 25);
 
-    // A failed word passes to the next one, and the meter tells the reader it moved.
-    g_counted = QAccessible::ValueChanged;
+    // A failed word passes to the next one.
     const QString guess = missingGuess();
     for (int i = 0; i < 5; ++i)
         typeGuess(guess);
     QVERIFY(child("PanelSorry")->isVisible());
     QTest::keyClick(child<QPushButton>("btnPanelSorry"), Qt::Key_Return);
     QCOMPARE(value->currentValue().toInt(), 2);
-    QCOMPARE(int(g_events.count(child("WordMeter"))), 1);
-    QCOMPARE(int(g_events.count(child("BestMeter"))), 0);
-    g_counted = QAccessible::NameChanged;
 }
 
 void TestAccessibility::whiteCellIsNoMatchEvenForALetterOfTheWord() {
@@ -220,14 +220,92 @@ void TestAccessibility::guessAnnouncesOnlyItsRow() {
     for (int column = 1; column <= guess.size(); ++column)
         expected.insert(child(qPrintable(QStringLiteral("L1%1").arg(column))));
     const std::set<QObject *> named(g_events.cbegin(), g_events.cend());
-    QVERIFY(std::includes(named.cbegin(), named.cend(), expected.cbegin(), expected.cend()));
-    // Besides the row, only what tells the player the outcome may change its name.
-    for (QObject *object : named) {
-        if (!expected.contains(object))
-            QVERIFY2(object == child("edtGuess") || object == child("GuessPanel"),
-                     qPrintable(object->objectName()));
+    QCOMPARE(named, expected);
+    QCOMPARE(int(g_events.size()), guess.size());
+}
+
+void TestAccessibility::guessVerdictsAreToldInTheField() {
+    auto *field = child<QLineEdit>("edtGuess");
+    QCOMPARE(field->accessibleDescription(), QStringLiteral("New game. Player 1's turn, word 1"));
+    const QString guess = missingGuess();
+    const QAccessible::Id before = QAccessible::uniqueId(accessibleOf(field));
+    g_counted = QAccessible::Focus;
+    typeGuess(guess);
+    QString verdicts;
+    for (const QChar letter : guess)
+        verdicts += QStringLiteral(", %1 no match").arg(letter);
+    QCOMPARE(accessibleOf(field)->text(QAccessible::Description),
+             QStringLiteral("Guess 1: ") + verdicts.mid(2));
+    // The focus never left the field, so the reader is told it arrived there anew, as a new
+    // object: a reader says nothing of a focus event for the object it is already on.
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(int(g_events.count(field)), 1);
+    QVERIFY(QAccessible::uniqueId(accessibleOf(field)) != before);
+
+    typeGuess(guess);
+    QVERIFY(field->accessibleDescription().startsWith(QStringLiteral("Guess 2: ")));
+    QCOMPARE(int(g_events.count(field)), 2);
+    g_counted = QAccessible::NameChanged;
+}
+
+void TestAccessibility::foundWordTellsTheDrawAndContinueTheMarking() {
+    typeGuess(m_window->state().SecretWord);
+    auto *button = child<QPushButton>("btnPanelYes");
+    QCOMPARE(QApplication::focusWidget(), button);
+    QStringList drawn;
+    for (int slot = 1; slot <= 10; ++slot)
+        drawn << child<QLabel>(qPrintable(QStringLiteral("W%1").arg(slot)))->text();
+    QCOMPARE(accessibleOf(button)->text(QAccessible::Description),
+             QStringLiteral("Found with guess 1. 10 numbers drawn: ") +
+                 drawn.join(QStringLiteral(", ")));
+
+    // What Continue will mark, read off the card as it shows before.
+    QStringList onCard;
+    for (const QString &number : drawn) {
+        for (const QLabel *cell : child("PanelPlayer1")->findChildren<QLabel *>()) {
+            if (cell->objectName().startsWith(QStringLiteral("Card1")) && cell->text() == number)
+                onCard << number;
+        }
     }
-    QCOMPARE(int(g_events.size()), int(named.size()));
+    QTest::keyClick(button, Qt::Key_Return);
+    auto *field = child<QLineEdit>("edtGuess");
+    QCOMPARE(QApplication::focusWidget(), field);
+    const QString marked =
+        onCard.isEmpty()
+            ? QStringLiteral("None of the numbers is on player 1's card")
+            : QStringLiteral("Marked on player 1's card: ") + onCard.join(QStringLiteral(", "));
+    QCOMPARE(field->accessibleDescription(), marked + QStringLiteral(". Player 1's turn, word 2"));
+    QCOMPARE(button->accessibleDescription(), QString());
+}
+
+void TestAccessibility::failedWordTellsTheLastGuessAndWhoseTurnIsNext() {
+    m_window->N02Click();
+    const QString secret = m_window->state().SecretWord;
+    const QString guess = missingGuess();
+    for (int i = 0; i < 5; ++i)
+        typeGuess(guess);
+    auto *button = child<QPushButton>("btnPanelSorry");
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(accessibleOf(child("PanelSorry"))->text(QAccessible::Name),
+             QStringLiteral("Sorry, the word was ") + secret);
+    QVERIFY2(button->accessibleDescription().startsWith(QStringLiteral("Guess 5: ")),
+             qPrintable(button->accessibleDescription()));
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(child("edtGuess")->accessibleDescription(), QStringLiteral("Player 2's turn, word 1"));
+}
+
+void TestAccessibility::newGameIsToldWhereTheFocusStays() {
+    typeGuess(missingGuess());
+    auto *field = child<QLineEdit>("edtGuess");
+    g_counted = QAccessible::Focus;
+    g_events.clear();
+    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QCOMPARE(field->accessibleDescription(), QStringLiteral("New game. Player 1's turn, word 1"));
+    QCOMPARE(int(g_events.count(field)), 1);
+    // F6 starts a game of six letters and leaves the focus where it was: in the field.
+    QTest::keyClick(m_window.get(), Qt::Key_F6);
+    QCOMPARE(int(g_events.count(field)), 2);
+    g_counted = QAccessible::NameChanged;
 }
 
 void TestAccessibility::bestScoresReadByRowAndColumn() {

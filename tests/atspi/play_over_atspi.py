@@ -15,6 +15,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WORD_LENGTH = 5
 DRAWS_BY_GUESS = {1: 10, 2: 9, 3: 7, 4: 5, 5: 3}
@@ -107,7 +108,13 @@ class Game:
             if role is not None and obj.getRole() != role:
                 return False
             return name is None or re.search(name, obj.name or "")
-        return [o for o in self.objects if matches(o)]
+
+        def still_there_and_matches(obj):
+            try:
+                return matches(obj)
+            except GLib.GError:  # the guess field as it was before it was presented anew
+                return False
+        return [o for o in self.objects if still_there_and_matches(o)]
 
     def one(self, role, name):
         found = wait_for("a %s named /%s/" % (pyatspi.Role(role), name),
@@ -130,9 +137,16 @@ class Game:
         check(names, "%r has no action" % obj.name)
         action.doAction(0)
 
-    def focused(self):
-        found = [o for o in self.all() if o.getState().contains(pyatspi.STATE_FOCUSED)]
-        return found[0] if found else None
+    def field(self):
+        """The guess field, looked up afresh: where the focus lands on it again without having
+        left it, the game presents it as a new object, so that a screen reader speaks it."""
+        panel = self.one(pyatspi.ROLE_PANEL, r"^Guess entry$")
+        fields = [c for c in panel if c is not None and c.getRole() == pyatspi.ROLE_TEXT]
+        check(len(fields) == 1, "the guess panel holds %d text fields" % len(fields))
+        return fields[0]
+
+    def field_has_focus(self):
+        return self.field().getState().contains(pyatspi.STATE_FOCUSED)
 
     def place(self, place):
         obj = self.places.get(place)
@@ -164,13 +178,27 @@ class Game:
         return int(value.currentValue), int(value.maximumValue)
 
     def guess(self, word):
-        field = self.one(pyatspi.ROLE_TEXT, r"^Enter Guess")
+        field = self.field()
         check(self.showing(field), "the guess field is not showing")
         field.queryEditableText().setTextContents(word)
         text = field.queryText()
         check(text.getText(0, -1) == word, "the field holds %r, not %r"
               % (text.getText(0, -1), word))
         self.press(self.one(pyatspi.ROLE_PUSH_BUTTON, r"^Check Your Guess$"))
+
+
+def spoken_verdicts(guess_number, guess, seen):
+    return "Guess %d: %s" % (guess_number, ", ".join(
+        "%s %s" % (letter, verdict) for letter, verdict in zip(guess, seen)))
+
+
+def marked_words(drawn, card_before):
+    """What the field says once Continue has marked `drawn` on player 1's card."""
+    numbers = [number for number, _ in card_before.values()]
+    marked = [n for n in drawn if n in numbers]
+    if not marked:
+        return "None of the numbers is on player 1's card"
+    return "Marked on player 1's card: " + ", ".join(marked)
 
 
 def read_verdicts(cells, guess):
@@ -194,6 +222,9 @@ def continue_after_success(game, guess_number, drawn_before_card):
     button = game.showing_one(pyatspi.ROLE_PUSH_BUTTON, r"^Continue$")
     check(button is not None, "no Continue button showing on the success panel")
     check(button.getState().contains(pyatspi.STATE_FOCUSED), "Continue does not have the focus")
+    told = "Found with guess %d. %d numbers drawn: %s" % (guess_number, len(drawn), ", ".join(drawn))
+    check(button.description == told, "the Continue button says %r, not %r"
+          % (button.description, told))
     word_before, _ = game.meter(r"^Current Score")
 
     game.press(button)
@@ -209,16 +240,19 @@ def continue_after_success(game, guess_number, drawn_before_card):
     check(full == 25, "the current-score meter is full at %d words, not 25" % full)
     player = game.one(pyatspi.ROLE_LABEL, r"^Turn: ")
     check(player.name == "Turn: Player 1", "after Continue the turn reads %r" % player.name)
-    field = wait_for("the focus in the guess field", game.focused)
-    check(field.getRole() == pyatspi.ROLE_TEXT, "after Continue the focus is on %r" % field.name)
+    wait_for("the focus in the guess field", game.field_has_focus)
+    told = "%s. Player 1's turn, word %d" % (marked_words(drawn, drawn_before_card), word_after)
+    check(game.field().description == told, "after Continue the field says %r, not %r"
+          % (game.field().description, told))
     marked = sum(1 for _, mark in card.values() if mark == "marked")
     print("found the word with guess %d; drawn %s; %d marked on the card; now word %d"
           % (guess_number, " ".join(drawn), marked, word_after))
 
 
 def play(words, game):
-    field = game.one(pyatspi.ROLE_TEXT, r"^Enter Guess")
-    wait_for("the focus in the guess field", lambda: game.focused() == field)
+    wait_for("the focus in the guess field", game.field_has_focus)
+    told = game.field().description
+    check(told == "New game. Player 1's turn, word 1", "at start the field says %r" % told)
     for attempt in range(1, MAX_WORDS + 1):
         candidates = list(words)
         seen_so_far = []
@@ -240,6 +274,11 @@ def play(words, game):
                 return
             seen_so_far.append((guess, seen))
             candidates = [w for w in candidates if verdicts(w, guess) == seen]
+            if guess_number < 5:
+                wait_for("the focus back in the guess field", game.field_has_focus)
+                told = game.field().description
+                check(told == spoken_verdicts(guess_number, guess, seen),
+                      "after guess %d the field says %r" % (guess_number, told))
         word = wait_for("the failure panel", lambda: game.showing_one(
             pyatspi.ROLE_LABEL, r"^The word was \w+"))
         secret = word.name.split()[-1]
@@ -250,8 +289,13 @@ def play(words, game):
         print("word %d not found; it was %s" % (attempt, secret))
         button = game.showing_one(pyatspi.ROLE_PUSH_BUTTON, r"^Continue$")
         check(button is not None, "no Continue button showing on the failure panel")
+        told = spoken_verdicts(5, *seen_so_far[-1])
+        check(button.description == told, "the failure panel's Continue says %r, not %r"
+              % (button.description, told))
         game.press(button)
         wait_for("the next word", lambda: all(n == "empty" for n in game.grid_row(1)))
+        told = "Player 1's turn, word %d" % (attempt + 1)
+        wait_for("the next turn told in the field", lambda: game.field().description == told)
     raise Failure("no word found in %d words" % MAX_WORDS)
 
 

@@ -1,0 +1,128 @@
+// What a screen reader is told after each move, from the game's state alone.
+#include "look/spoken.h"
+
+#include <QTest>
+
+using namespace plimso;
+
+namespace {
+
+using V = LetterVerdict;
+
+// A state with one guess written into a row, as the evaluation leaves it.
+GameState withGuess(int row, const QString &letters, const QList<LetterVerdict> &verdicts) {
+    GameState state;
+    for (int column = 1; column <= GridColumns; ++column) {
+        GridCell &cell = state.gridCell(row, column);
+        if (column <= letters.size()) {
+            cell.Letter = letters.at(column - 1);
+            cell.Verdict = verdicts.at(column - 1);
+        } else {
+            cell.Verdict = V::UnusedColumn;
+        }
+    }
+    return state;
+}
+
+} // namespace
+
+class TestSpoken : public QObject {
+    Q_OBJECT
+
+private slots:
+    void guessReadsEachLetterWithItsVerdict_data();
+    void guessReadsEachLetterWithItsVerdict();
+    void foundWordTellsTheNumbersDrawn_data();
+    void foundWordTellsTheNumbersDrawn();
+    void markingTellsOnlyWhatItMarkedOnThatCard();
+    void turnAndNewGame();
+};
+
+void TestSpoken::guessReadsEachLetterWithItsVerdict_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QList<LetterVerdict>>("verdicts");
+    QTest::addColumn<QString>("spoken");
+    // A white cell is no match even where its letter is in the word (the second r of error).
+    QTest::newRow("five letters") << 2 << "rrrrr"
+                                  << QList{V::Exact, V::NoMatch, V::Exact, V::Exact, V::NoMatch}
+                                  << "Guess 2: r exact, r no match, r exact, r exact, r no match";
+    QTest::newRow("six, unused column unsaid")
+        << 1 << "settle" << QList{V::NoMatch, V::Exact, V::Exact, V::Exact, V::InWord, V::InWord}
+        << "Guess 1: s no match, e exact, t exact, t exact, l in word, e in word";
+    QTest::newRow("seven, fifth row")
+        << 5 << "cabbage"
+        << QList{V::InWord, V::Exact, V::InWord, V::NoMatch, V::InWord, V::NoMatch, V::Exact}
+        << "Guess 5: c in word, a exact, b in word, b no match, a in word, g no match, e exact";
+}
+
+void TestSpoken::guessReadsEachLetterWithItsVerdict() {
+    QFETCH(int, row);
+    QFETCH(QString, letters);
+    QFETCH(QList<LetterVerdict>, verdicts);
+    QFETCH(QString, spoken);
+    const GameState state = withGuess(row, letters, verdicts);
+    QCOMPARE(guessSpoken(state, row), spoken);
+    if (row == GridRows)
+        QCOMPARE(failedWordSpoken(state), spoken);
+}
+
+void TestSpoken::foundWordTellsTheNumbersDrawn_data() {
+    QTest::addColumn<int>("guessRow");
+    QTest::addColumn<QList<int>>("drawn");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("first guess, ten numbers")
+        << 2 << QList{7, 75, 1, 33, 12, 40, 3, 55, 61, 19}
+        << "Found with guess 1. 10 numbers drawn: 7, 75, 1, 33, 12, 40, 3, 55, 61, 19";
+    QTest::newRow("fifth guess, three")
+        << 6 << QList{42, 9, 18} << "Found with guess 5. 3 numbers drawn: 42, 9, 18";
+    // A pool that ran dry leaves the later slots empty; only what was drawn is told.
+    QTest::newRow("one left in the pool")
+        << 4 << QList{64} << "Found with guess 3. 1 number drawn: 64";
+    QTest::newRow("pool empty") << 3 << QList<int>{} << "Found with guess 2. No numbers drawn";
+}
+
+void TestSpoken::foundWordTellsTheNumbersDrawn() {
+    QFETCH(int, guessRow);
+    QFETCH(QList<int>, drawn);
+    QFETCH(QString, spoken);
+    GameState state;
+    state.GuessRow = guessRow;
+    for (int i = 0; i < drawn.size(); ++i)
+        state.DrawnNumbers.at(i) = drawn.at(i);
+    QCOMPARE(foundWordSpoken(state), spoken);
+}
+
+void TestSpoken::markingTellsOnlyWhatItMarkedOnThatCard() {
+    GameState state;
+    // Player 1's card holds 1..25, player 2's 26..50, column by column.
+    for (int k = 0; k < CardCellCount; ++k) {
+        state.PlayerCard.at(0).at(k) = k + 1;
+        state.PlayerCard.at(1).at(k) = k + 26;
+    }
+    const DrawSlots drawn{12, 30, 5, 60, 1, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber};
+    QCOMPARE(markedSpoken(state, 1, drawn),
+             QStringLiteral("None of the numbers is on player 1's card"));
+
+    // 12 and 5 marked by this draw, told in slot order; 1 is a free square, counted from the
+    // start and not marked by the draw; 30 is on player 2's card only.
+    state.PlayerMarks.at(0).at(11) = CardMark::Marked;
+    state.PlayerMarks.at(0).at(4) = CardMark::Marked;
+    state.PlayerMarks.at(0).at(0) = CardMark::FreeSquare;
+    state.PlayerMarks.at(1).at(4) = CardMark::Marked;
+    QCOMPARE(markedSpoken(state, 1, drawn), QStringLiteral("Marked on player 1's card: 12, 5"));
+    QCOMPARE(markedSpoken(state, 2, drawn), QStringLiteral("Marked on player 2's card: 30"));
+}
+
+void TestSpoken::turnAndNewGame() {
+    GameState state;
+    state.CurrentPlayer = 2;
+    state.WordCount = 3;
+    QCOMPARE(turnSpoken(state), QStringLiteral("Player 2's turn, word 3"));
+    state.CurrentPlayer = 1;
+    state.WordCount = 1;
+    QCOMPARE(newGameSpoken(state), QStringLiteral("New game. Player 1's turn, word 1"));
+}
+
+QTEST_MAIN(TestSpoken)
+#include "tst_spoken.moc"
