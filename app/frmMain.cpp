@@ -18,6 +18,7 @@
 #include "scores/best.h"
 #include "scores/failurebox.h"
 #include "scores/winner.h"
+#include "scores/winrecord.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -82,7 +83,7 @@ void TForm1::FormCreate() {
 
 void TForm1::createDialogs() {
     m_aboutBox = new TAboutBox(this);
-    m_frmBestScores = new TfrmBestScores(m_bestScores, m_settings, m_state, this);
+    m_frmBestScores = new TfrmBestScores(m_bestScores, this);
     m_frmWinner = new TfrmWinner(m_bestScores, m_settings, m_state, this);
 }
 
@@ -142,7 +143,9 @@ void TForm1::btnPanelSorryClick() {
 }
 
 void TForm1::showWinner() {
-    m_frmWinner->exec();
+    if (m_frmWinner->exec() == QDialog::Accepted)
+        guarded(
+            [this] { recordWinner(m_bestScores, m_settings, m_state, m_frmWinner->chosenName()); });
 }
 
 void TForm1::Timer2Timer() {

@@ -191,9 +191,12 @@ void TForm1::BestScores1Click() {
     // A second press that arrives while the dialog shows must not open it inside itself.
     if (m_frmBestScores->isVisible())
         return;
-    m_frmBestScores->exec();
-    // "OK" may have brought the best meter up to date.
-    render();
+    // "OK" brings the best meter up to date, whether or not the table changed; the close box
+    // leaves it.
+    if (m_frmBestScores->exec() == QDialog::Accepted)
+        guarded([this] { m_bestScores.UpdateBestMeter(m_settings, m_state); });
+    else
+        render();
 }
 
 void TForm1::ContentsClick() {
