@@ -1,5 +1,6 @@
 #include "about.h"
 
+#include "look/accessible.h"
 #include "look/look.h"
 #include "look/windowlook.h"
 
@@ -49,6 +50,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     panel->setAccessibleName(QStringLiteral("About Plimso"));
     panel->setGeometry(8, 8, 281, 209);
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    presentAsGroup(panel);
     panel->setLineWidth(1);
     panel->setMidLineWidth(0);
     panel->setAutoFillBackground(true);

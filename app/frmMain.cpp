@@ -184,7 +184,7 @@ void TForm1::render() {
             label->setText(cell.Letter);
             const CellColours colours = gridCellColours(cell.Verdict);
             setLabelColours(label, colours.Background, colours.Text);
-            label->setAccessibleName(gridCellAccessibleName(r, c, cell));
+            setSpokenName(label, gridCellAccessibleName(r, c, cell));
         }
     }
     for (int p = 1; p <= 2; ++p) {
@@ -195,31 +195,33 @@ void TForm1::render() {
                 label->setText(cardCellText(cell));
                 const CellColours colours = cardCellColours(p, cell.Mark);
                 setLabelColours(label, colours.Background, colours.Text);
-                label->setAccessibleName(cardCellAccessibleName(p, r, c, cell));
+                setSpokenName(label, cardCellAccessibleName(p, r, c, cell));
             }
         }
     }
     for (int i = 0; i < DrawSlotCount; ++i) {
         const std::int32_t number = m_state.DrawnNumbers.at(i);
         m_slots.at(i)->setText(numberText(number));
-        m_slots.at(i)->setAccessibleName(drawSlotAccessibleName(i + 1, number));
+        setSpokenName(m_slots.at(i), drawSlotAccessibleName(i + 1, number));
     }
     m_labelGame->setText(gameLabelCaption(m_state.LabelGamePattern));
-    m_labelGame->setAccessibleName(gameLabelAccessibleName(m_state.LabelGamePattern));
+    setSpokenName(m_labelGame, gameLabelAccessibleName(m_state.LabelGamePattern));
     m_labelPlayer->setText(playerCaption(m_state.CurrentPlayer));
-    m_labelPlayer->setAccessibleName(playerLabelAccessibleName(m_state.CurrentPlayer));
+    setSpokenName(m_labelPlayer, playerLabelAccessibleName(m_state.CurrentPlayer));
     m_labelShowWord->setText(m_state.LabelShowWord);
-    m_labelShowWord->setAccessibleName(shownWordAccessibleName(m_state.LabelShowWord));
+    setSpokenName(m_labelShowWord, shownWordAccessibleName(m_state.LabelShowWord));
     m_wordMeter->setPercent(meterPercent(m_state.WordCount));
-    m_wordMeter->setAccessibleName(wordMeterAccessibleName(m_state.WordCount));
+    setSpokenName(m_wordMeter, wordMeterAccessibleName(m_state.WordCount));
     m_bestMeter->setPercent(m_state.BestMeterPercent);
-    m_bestMeter->setAccessibleName(bestMeterAccessibleName(m_state.BestMeterPercent));
-    m_edtGuess->setMaxLength(m_settings.WordLength);
+    setSpokenName(m_bestMeter, bestMeterAccessibleName(m_state.BestMeterPercent));
+    // Setting the maximum length sets the text again, which a screen reader would read out.
+    if (m_edtGuess->maxLength() != m_settings.WordLength)
+        m_edtGuess->setMaxLength(m_settings.WordLength);
     if (m_edtGuess->text() != m_state.GuessText)
         m_edtGuess->setText(m_state.GuessText);
     m_panelYes->setVisible(m_state.PanelYesVisible);
     m_panelSorry->setVisible(m_state.PanelSorryVisible);
-    m_panelSorry->setAccessibleName(sorryPanelAccessibleName(m_state.LabelShowWord));
+    setSpokenName(m_panelSorry, sorryPanelAccessibleName(m_state.LabelShowWord));
     m_panelPlayer2->setVisible(m_settings.PlayerCount == 2);
     renderMenu();
 }

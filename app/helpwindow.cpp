@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -13,15 +14,16 @@ namespace plimso {
 
 namespace {
 
-bool documentHasAnchor(const QTextDocument &document, const QString &anchor) {
+// Where the anchor stands in the document, or -1 where it has none of that name.
+int anchorPosition(const QTextDocument &document, const QString &anchor) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             if (fragment.fragment().charFormat().anchorNames().contains(anchor)) {
-                return true;
+                return fragment.fragment().position();
             }
         }
     }
-    return false;
+    return -1;
 }
 
 } // namespace
@@ -41,6 +43,8 @@ HelpWindow::HelpWindow(QWidget *parent)
 
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setAccessibleName(QStringLiteral("Help text"));
+    // A caret the arrow keys move lets a screen reader read the help line by line.
+    m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // Links inside the help are followed here; the browser on its own would try to load the
     // .hlp file again by its suffix and not take it for HTML.
     m_browser->setOpenLinks(false);
@@ -70,21 +74,29 @@ void HelpWindow::showTopic(const QString &filePath, const QString &anchor) {
     m_browser->document()->setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
     m_browser->setHtml(html);
 
-    if (!documentHasAnchor(*m_browser->document(), anchor)) {
+    if (anchorPosition(*m_browser->document(), anchor) < 0) {
         report(tr("The help file \"%1\" has no topic \"%2\".")
                    .arg(QDir::toNativeSeparators(filePath), anchor));
         return;
     }
     m_file = filePath;
     m_topic = anchor;
+    goToTopic(anchor);
+}
+
+void HelpWindow::goToTopic(const QString &anchor) {
+    QTextCursor caret(m_browser->document());
+    caret.setPosition(anchorPosition(*m_browser->document(), anchor));
+    m_browser->setTextCursor(caret);
     m_browser->scrollToAnchor(anchor);
+    m_browser->setFocus();
 }
 
 void HelpWindow::followLink(const QUrl &link) {
     if (link.hasFragment() && link.path().isEmpty() &&
-        documentHasAnchor(*m_browser->document(), link.fragment())) {
+        anchorPosition(*m_browser->document(), link.fragment()) >= 0) {
         m_topic = link.fragment();
-        m_browser->scrollToAnchor(m_topic);
+        goToTopic(m_topic);
     }
 }
 

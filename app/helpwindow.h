@@ -32,6 +32,8 @@ public:
 
 private:
     void followLink(const QUrl &link);
+    // Puts the caret at the topic's start and shows it there.
+    void goToTopic(const QString &anchor);
     void report(const QString &message);
 
     QTextBrowser *m_browser;

@@ -6,6 +6,7 @@
 #include "meter.h"
 #include "widgets.h"
 
+#include "game/facts.h"
 #include "look/colour.h"
 #include "look/meaning.h"
 
@@ -98,11 +99,11 @@ void TForm1::buildControls(QWidget *client) {
         }
     }
 
-    m_wordMeter = new Meter(wordMeterColour(), client);
+    m_wordMeter = new Meter(wordMeterColour(), PercentPerWord, client);
     m_wordMeter->setObjectName(QStringLiteral("WordMeter"));
     m_wordMeter->setGeometry(7, 200, 412, 5);
     m_wordMeter->setToolTip(tr("Current Score"));
-    m_bestMeter = new Meter(bestMeterColour(), client);
+    m_bestMeter = new Meter(bestMeterColour(), PercentPerWord, client);
     m_bestMeter->setObjectName(QStringLiteral("BestMeter"));
     m_bestMeter->setGeometry(7, 205, 412, 5);
     m_bestMeter->setToolTip(tr("Best Score"));

@@ -1,22 +1,67 @@
 #include "meter.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace plimso {
 
-Meter::Meter(QColor colour, QWidget *parent)
+namespace {
+
+// The meter's value in steps, from none to a full bar; it may go past a full bar.
+class MeterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit MeterAccessible(Meter *meter)
+        : QAccessibleWidget(meter, QAccessible::ProgressBar) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return meter()->steps(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return meter()->fullSteps(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    Meter *meter() const { return static_cast<Meter *>(widget()); }
+};
+
+QAccessibleInterface *meterFactory(const QString &, QObject *object) {
+    if (auto *meter = qobject_cast<Meter *>(object))
+        return new MeterAccessible(meter);
+    return nullptr;
+}
+
+} // namespace
+
+Meter::Meter(QColor colour, int percentPerStep, QWidget *parent)
     : QWidget(parent)
-    , m_colour(colour) {
+    , m_colour(colour)
+    , m_percentPerStep(std::max(percentPerStep, 1)) {
+    static const bool installed = [] {
+        QAccessible::installFactory(meterFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Meter::setPercent(int percent) {
     if (percent == m_percent)
         return;
+    const int stepsBefore = steps();
     m_percent = percent;
     update();
+    if (steps() != stepsBefore) {
+        QAccessibleValueChangeEvent event(this, steps());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Meter::paintEvent(QPaintEvent *) {

@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include "look/accessible.h"
+
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +16,7 @@ QFrame *makePanel(QWidget *parent, const char *name, const QRect &geometry) {
     // Panels are opaque in their window's face, so that a result panel hides what lies beneath.
     panel->setAutoFillBackground(true);
     panel->setGeometry(geometry);
+    presentAsGroup(panel);
     return panel;
 }
 
@@ -46,6 +49,11 @@ void setLabelColours(QLabel *label, const QColor &background, const QColor &text
     palette.setColor(QPalette::WindowText, text);
     label->setPalette(palette);
     label->setAutoFillBackground(true);
+}
+
+void setSpokenName(QWidget *widget, const QString &name) {
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
 void setLabelTextColour(QLabel *label, const QColor &text) {

@@ -23,4 +23,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, cons
 void setLabelColours(QLabel *label, const QColor &background, const QColor &text);
 void setLabelTextColour(QLabel *label, const QColor &text);
 
+// Sets what a screen reader speaks for the widget. Every change is announced to the reader,
+// so an unchanged name is left alone.
+void setSpokenName(QWidget *widget, const QString &name);
+
 } // namespace plimso

@@ -3,9 +3,12 @@
 #include "dialoglook.h"
 #include "failurebox.h"
 
+#include "look/accessible.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -49,6 +52,7 @@ QTableWidget *addGrid(QWidget *page, const QString &objectName, const QString &a
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::NoFocus);
     grid->setEnabled(false);
+    presentAsReadOnlyTable(grid);
     return grid;
 }
 
@@ -142,7 +146,22 @@ void TfrmBestScores::Fill() {
                 m_table.BestScoreFor(AllPatterns.at(row - 1), AllWordLengths.at(page));
             setCell(grid, row, 2, entry ? entry->Score : QString());
         }
+        PageControl1->tabBar()->setAccessibleTabName(page, pageSummary(page));
     }
+}
+
+// What a screen reader says for a page's tab: the page's caption, then each row of its table,
+// so that the page can be heard from the tab that the keyboard reaches.
+QString TfrmBestScores::pageSummary(int page) const {
+    const QTableWidget *grid = m_grids.at(page);
+    QStringList parts{PageControl1->tabText(page)};
+    for (int row = 1; row < GridRowCount; ++row) {
+        parts << QStringLiteral("%1: %2 %3, %4 %5")
+                     .arg(grid->item(row, 0)->text(), grid->item(0, 1)->text(),
+                          grid->item(row, 1)->text(), grid->item(0, 2)->text(),
+                          grid->item(row, 2)->text());
+    }
+    return parts.join(QStringLiteral(". "));
 }
 
 void TfrmBestScores::btnResetClick() {

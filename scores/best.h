@@ -30,6 +30,7 @@ protected:
 private:
     void FormActivate();
     void Fill();
+    QString pageSummary(int page) const;
     void OKButtonClick();
     void btnResetClick();
 

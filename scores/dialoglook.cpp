@@ -1,5 +1,7 @@
 #include "dialoglook.h"
 
+#include "look/accessible.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +30,7 @@ QFrame *addRaisedPanel(QWidget *parent, const QString &objectName, const QRect &
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setGeometry(geometry);
+    presentAsGroup(panel);
     return panel;
 }
 

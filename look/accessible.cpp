@@ -1,0 +1,219 @@
+#include "accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QTableWidget>
+
+namespace plimso {
+
+namespace {
+
+constexpr const char *PresentedAs = "plimsoPresentedAs";
+enum class Presentation { Group = 1, ReadOnlyTable };
+
+class ReadOnlyTableAccessible;
+
+// One cell of a read-only table. Cells have no object of their own; the table owns them.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(QTableWidget *table, int row, int column)
+        : m_table(table)
+        , m_row(row)
+        , m_column(column) {}
+
+    bool isValid() const override { return !m_table.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override {
+        return m_table ? m_table->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(m_table.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !m_table)
+            return {};
+        const QTableWidgetItem *item = m_table->item(m_row, m_column);
+        return item ? item->text() : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        if (!m_table)
+            return {};
+        const QRect cell = m_table->visualRect(m_table->model()->index(m_row, m_column));
+        return cell.translated(m_table->viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override {
+        if (m_row == 0)
+            return QAccessible::ColumnHeader;
+        if (m_column == 0)
+            return QAccessible::RowHeader;
+        return QAccessible::Cell;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        if (!m_table || !m_table->isVisible()) {
+            state.invisible = true;
+            return state;
+        }
+        const QRect shown(m_table->viewport()->mapToGlobal(QPoint(0, 0)),
+                          m_table->viewport()->size());
+        state.invisible = !shown.intersects(rect());
+        state.disabled = !m_table->isEnabled();
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    QList<QAccessibleInterface *> rowHeaderCells() const override;
+    int columnIndex() const override { return m_column; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+private:
+    QPointer<QTableWidget> m_table;
+    int m_row;
+    int m_column;
+};
+
+class ReadOnlyTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit ReadOnlyTableAccessible(QTableWidget *table)
+        : QAccessibleWidget(table, QAccessible::Table) {}
+    ~ReadOnlyTableAccessible() override {
+        for (const QAccessible::Id id : std::as_const(m_cells))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QTableWidget *tableWidget() const { return static_cast<QTableWidget *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface *child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / columnCount(), index % columnCount());
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        }
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i)->rect().contains(x, y))
+                return child(i);
+        }
+        return nullptr;
+    }
+
+    QAccessibleInterface *cellAt(int row, int column) const override {
+        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+            return nullptr;
+        const int index = row * columnCount() + column;
+        if (const QAccessible::Id id = m_cells.value(index))
+            return QAccessible::accessibleInterface(id);
+        auto *cell = new CellAccessible(tableWidget(), row, column);
+        m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QString columnDescription(int column) const override { return itemText(0, column); }
+    QString rowDescription(int row) const override { return itemText(row, 0); }
+    int columnCount() const override { return tableWidget()->columnCount(); }
+    int rowCount() const override { return tableWidget()->rowCount(); }
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+private:
+    QString itemText(int row, int column) const {
+        const QTableWidgetItem *item = tableWidget()->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    mutable QHash<int, QAccessible::Id> m_cells;
+};
+
+QList<QAccessibleInterface *> CellAccessible::columnHeaderCells() const {
+    if (m_row == 0)
+        return {};
+    QAccessibleInterface *owner = parent();
+    return {owner->tableInterface()->cellAt(0, m_column)};
+}
+
+QList<QAccessibleInterface *> CellAccessible::rowHeaderCells() const {
+    if (m_column == 0 || m_row == 0)
+        return {};
+    QAccessibleInterface *owner = parent();
+    return {owner->tableInterface()->cellAt(m_row, 0)};
+}
+
+QAccessibleInterface *presentationFactory(const QString &, QObject *object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    switch (static_cast<Presentation>(object->property(PresentedAs).toInt())) {
+    case Presentation::Group:
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    case Presentation::ReadOnlyTable:
+        if (auto *table = qobject_cast<QTableWidget *>(widget))
+            return new ReadOnlyTableAccessible(table);
+        break;
+    }
+    return nullptr;
+}
+
+void present(QWidget *widget, Presentation presentation) {
+    static const bool installed = [] {
+        QAccessible::installFactory(presentationFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(PresentedAs, static_cast<int>(presentation));
+    // An event sent while the widget was being made may have left a default interface in the
+    // cache; dropping it lets the next query build the one above.
+    if (QAccessibleInterface *cached = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+}
+
+} // namespace
+
+void presentAsGroup(QWidget *panel) {
+    present(panel, Presentation::Group);
+}
+
+void presentAsReadOnlyTable(QTableWidget *table) {
+    present(table, Presentation::ReadOnlyTable);
+}
+
+} // namespace plimso

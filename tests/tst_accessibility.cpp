@@ -1,0 +1,308 @@
+// What a screen reader finds in the window and its dialogs: roles, names and values, and which
+// changes it is told about. Runs with Qt's accessibility switched on (tests/atspi/session.sh).
+#include "app/frmMain.h"
+#include "app/helpwindow.h"
+#include "modal.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QAccessibleValueInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <set>
+
+using namespace plimso;
+
+namespace {
+
+constexpr int FixedTime = 36'000'000; // 10:00:00.000
+
+// The accessibility events of one kind sent for the widgets of one window (not those of a
+// message box it shows), by the widget they were sent for.
+std::multiset<QObject *> g_events;
+QAccessible::Event g_counted = QAccessible::NameChanged;
+QObject *g_watched = nullptr;
+
+void countEvent(QAccessibleEvent *event) {
+    if (event->type() != g_counted)
+        return;
+    QObject *object = event->object();
+    if (object && object->isWidgetType() && static_cast<QWidget *>(object)->window() == g_watched)
+        g_events.insert(object);
+}
+
+QAccessibleInterface *accessibleOf(QObject *object) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qWarning("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void panelsAreNamedGroups_data();
+    void panelsAreNamedGroups();
+    void metersReportWordsAsValues();
+    void whiteCellIsNoMatchEvenForALetterOfTheWord();
+    void unchangedRenderAnnouncesNothing();
+    void guessAnnouncesOnlyItsRow();
+    void bestScoresReadByRowAndColumn();
+    void helpTextHasACaretThatMovesByLine();
+
+private:
+    template <typename T = QWidget> T *child(const char *name) const {
+        T *found = m_window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qWarning("no child %s", name);
+        return found;
+    }
+    void typeGuess(const QString &guess) {
+        QTest::keyClicks(child<QLineEdit>("edtGuess"), guess);
+        QTest::keyClick(child<QLineEdit>("edtGuess"), Qt::Key_Return);
+    }
+    // A guess that cannot be the secret word and matches none of its letters.
+    QString missingGuess() const;
+
+    QTemporaryDir m_store;
+    std::unique_ptr<TForm1> m_window;
+};
+
+void TestAccessibility::initTestCase() {
+    QVERIFY(m_store.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+    // Qt turns its accessibility on once it has found the accessibility bus.
+    QTRY_VERIFY2(QAccessible::isActive(), "run inside tests/atspi/session.sh");
+    QAccessible::installUpdateHandler(countEvent);
+}
+
+void TestAccessibility::init() {
+    m_window = std::make_unique<TForm1>([] { return FixedTime; });
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    g_watched = m_window.get();
+    g_events.clear();
+}
+
+void TestAccessibility::cleanup() {
+    g_watched = nullptr;
+    m_window.reset();
+}
+
+QString TestAccessibility::missingGuess() const {
+    const QString secret = m_window->state().SecretWord;
+    for (QChar letter = u'a'; letter <= u'z'; letter = QChar(letter.unicode() + 1)) {
+        if (!secret.contains(letter))
+            return QString(secret.size(), letter);
+    }
+    return {};
+}
+
+void TestAccessibility::panelsAreNamedGroups_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("grid") << "Panel7"
+                          << "Guess grid";
+    QTest::newRow("player 1") << "PanelPlayer1"
+                              << "Player 1 card";
+    QTest::newRow("player 2") << "PanelPlayer2"
+                              << "Player 2 card";
+    QTest::newRow("guess") << "GuessPanel"
+                           << "Guess entry";
+    QTest::newRow("numbers") << "PanelNumbers"
+                             << "Numbers Drawn";
+    QTest::newRow("success") << "PanelYes"
+                             << "Congratulations!";
+    QTest::newRow("failure") << "PanelSorry"
+                             << "Sorry, the word was";
+}
+
+void TestAccessibility::panelsAreNamedGroups() {
+    QFETCH(QString, panel);
+    QFETCH(QString, name);
+    QAccessibleInterface *iface = accessibleOf(child(qPrintable(panel)));
+    QVERIFY(iface);
+    // A frame would be taken for a window of its own, and a review of the board stop there.
+    QCOMPARE(iface->role(), QAccessible::Grouping);
+    QVERIFY2(iface->text(QAccessible::Name).startsWith(name),
+             qPrintable(iface->text(QAccessible::Name)));
+    QVERIFY(iface->childCount() > 0);
+    QCOMPARE(iface->parent()->object(), child("ClientArea"));
+}
+
+void TestAccessibility::metersReportWordsAsValues() {
+    QAccessibleInterface *word = accessibleOf(child("WordMeter"));
+    QAccessibleInterface *best = accessibleOf(child("BestMeter"));
+    QVERIFY(word && best);
+    QCOMPARE(word->role(), QAccessible::ProgressBar);
+    QAccessibleValueInterface *value = word->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 1);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 25);
+    QCOMPARE(best->valueInterface()->currentValue().toInt(), 25);
+
+    // A failed word passes to the next one, and the meter tells the reader it moved.
+    g_counted = QAccessible::ValueChanged;
+    const QString guess = missingGuess();
+    for (int i = 0; i < 5; ++i)
+        typeGuess(guess);
+    QVERIFY(child("PanelSorry")->isVisible());
+    QTest::keyClick(child<QPushButton>("btnPanelSorry"), Qt::Key_Return);
+    QCOMPARE(value->currentValue().toInt(), 2);
+    QCOMPARE(int(g_events.count(child("WordMeter"))), 1);
+    QCOMPARE(int(g_events.count(child("BestMeter"))), 0);
+    g_counted = QAccessible::NameChanged;
+}
+
+void TestAccessibility::whiteCellIsNoMatchEvenForALetterOfTheWord() {
+    // One letter of the word, typed in every column: only its own column is exact, and the
+    // other cells, white, are no match although the letter is in the word.
+    const QString secret = m_window->state().SecretWord;
+    int place = 0;
+    while (place < secret.size() && secret.count(secret.at(place)) != 1)
+        ++place;
+    QVERIFY2(place < secret.size(), qPrintable(secret));
+    const QChar letter = secret.at(place);
+    typeGuess(QString(secret.size(), letter));
+    for (int column = 1; column <= secret.size(); ++column) {
+        const QString verdict =
+            column == place + 1 ? QStringLiteral("exact") : QStringLiteral("no match");
+        QCOMPARE(accessibleOf(child(qPrintable(QStringLiteral("L1%1").arg(column))))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Guess grid row 1, column %1: %2, %3")
+                     .arg(column)
+                     .arg(letter)
+                     .arg(verdict));
+    }
+}
+
+void TestAccessibility::unchangedRenderAnnouncesNothing() {
+    // A guess too short is refused: the window renders again, and nothing it shows changed.
+    QTest::keyClicks(child<QLineEdit>("edtGuess"), QStringLiteral("ab"));
+    g_events.clear();
+    g_counted = QAccessible::NameChanged;
+    answerNextModal([](QWidget *box) { static_cast<QMessageBox *>(box)->accept(); });
+    QTest::keyClick(child<QLineEdit>("edtGuess"), Qt::Key_Return);
+    QCOMPARE(int(g_events.size()), 0);
+
+    // Nor is the guess field's text set again, which a reader would read out once more.
+    g_counted = QAccessible::TextUpdated;
+    answerNextModal([](QWidget *box) { static_cast<QMessageBox *>(box)->accept(); });
+    QTest::keyClick(child<QLineEdit>("edtGuess"), Qt::Key_Return);
+    QCOMPARE(int(g_events.size()), 0);
+    QCOMPARE(child<QLineEdit>("edtGuess")->text(), QStringLiteral("ab"));
+    g_counted = QAccessible::NameChanged;
+}
+
+void TestAccessibility::guessAnnouncesOnlyItsRow() {
+    const QString guess = missingGuess();
+    g_events.clear();
+    typeGuess(guess);
+    std::set<QObject *> expected;
+    for (int column = 1; column <= guess.size(); ++column)
+        expected.insert(child(qPrintable(QStringLiteral("L1%1").arg(column))));
+    const std::set<QObject *> named(g_events.cbegin(), g_events.cend());
+    QVERIFY(std::includes(named.cbegin(), named.cend(), expected.cbegin(), expected.cend()));
+    // Besides the row, only what tells the player the outcome may change its name.
+    for (QObject *object : named) {
+        if (!expected.contains(object))
+            QVERIFY2(object == child("edtGuess") || object == child("GuessPanel"),
+                     qPrintable(object->objectName()));
+    }
+    QCOMPARE(int(g_events.size()), int(named.size()));
+}
+
+void TestAccessibility::bestScoresReadByRowAndColumn() {
+    bool inspected = false;
+    answerNextModal([&inspected](QWidget *dialog) {
+        auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        QVERIFY(pages);
+        QCOMPARE(pages->currentIndex(), 0);
+        for (int page = 0; page < 3; ++page) {
+            auto *grid =
+                dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid%1").arg(page + 1));
+            QAccessibleInterface *table = accessibleOf(grid);
+            QVERIFY(table && table->tableInterface());
+            QCOMPARE(table->role(), QAccessible::Table);
+            QCOMPARE(table->tableInterface()->columnCount(), 3);
+            QCOMPARE(table->tableInterface()->rowCount(), 6);
+            QCOMPARE(table->tableInterface()->columnDescription(2), QStringLiteral("Best Score"));
+            QAccessibleInterface *cell = table->tableInterface()->cellAt(2, 1);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Kestrane"));
+            QCOMPARE(cell->tableCellInterface()->columnHeaderCells().at(0)->text(QAccessible::Name),
+                     QStringLiteral("Name"));
+            QCOMPARE(cell->tableCellInterface()->rowHeaderCells().at(0)->text(QAccessible::Name),
+                     QStringLiteral("5 in a Row"));
+            QCOMPARE(table->childCount(), 18);
+            QCOMPARE(table->indexOfChild(cell), 7);
+            // Only the page on show has cells a reader may take for showing.
+            QCOMPARE(cell->state().invisible, page != 0);
+            QCOMPARE(table->child(0)->state().invisible, page != 0);
+        }
+        // The tab a reader reaches with the keyboard speaks its whole page.
+        QAccessibleInterface *tabs = accessibleOf(pages->tabBar());
+        QVERIFY(tabs);
+        const QString second = tabs->child(1)->text(QAccessible::Name);
+        QVERIFY2(second.startsWith(QStringLiteral("6 Letters. 4 Corners: Name Kestrane, Best "
+                                                  "Score 25. 5 in a Row: ")),
+                 qPrintable(second));
+        QVERIFY2(second.endsWith(QStringLiteral("Box Me In: Name Kestrane, Best Score 25")),
+                 qPrintable(second));
+        pages->setCurrentIndex(1);
+        auto *shown = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid2"));
+        QCOMPARE(accessibleOf(shown)->child(4)->state().invisible, false);
+        auto *hidden = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+        QCOMPARE(accessibleOf(hidden)->child(4)->state().invisible, true);
+        pages->setCurrentIndex(0);
+        inspected = true;
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    m_window->BestScores1Click();
+    QVERIFY(inspected);
+}
+
+void TestAccessibility::helpTextHasACaretThatMovesByLine() {
+    HelpWindow help;
+    g_watched = &help;
+    help.showTopic(helpFilePath(QStringLiteral(PLIMSO_BUILD_BINDIR)), QStringLiteral("Contents"));
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    auto *browser = help.findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+    QCOMPARE(QApplication::focusWidget(), browser);
+    QAccessibleTextInterface *text = accessibleOf(browser)->textInterface();
+    QVERIFY(text);
+    const int start = text->cursorPosition();
+    int lineStart = -1;
+    int lineEnd = -1;
+    const QString firstLine =
+        text->textAtOffset(start, QAccessible::LineBoundary, &lineStart, &lineEnd);
+    QVERIFY(!firstLine.trimmed().isEmpty());
+
+    g_counted = QAccessible::TextCaretMoved;
+    g_events.clear();
+    QTest::keyClick(browser, Qt::Key_Down);
+    QVERIFY(text->cursorPosition() >= lineEnd);
+    QCOMPARE(int(g_events.count(browser)), 1);
+    g_counted = QAccessible::NameChanged;
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
