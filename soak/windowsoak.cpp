@@ -34,6 +34,8 @@ constexpr int MillisecondsPerDay = 24 * 60 * 60 * 1000;
 
 enum class Kind {
     TypeSecret, // select all, the secret word as the model holds it, Enter: a found word
+    TypeMiss,   // select all, the secret word with one letter changed, Enter: a guess that
+                // fails, most of the time
     TypeText,   // characters the field admits and some it refuses
     Key,        // one key, to whatever has the focus
     Menu,       // a menu item, found by its object name, if its menu is enabled
@@ -45,7 +47,7 @@ enum class Kind {
 struct Action {
     Kind kind = Kind::Key;
     QString text;                    // typed text, or the object name of a menu item or control
-    int key = 0;                     // a Qt::Key
+    int key = 0;                     // a Qt::Key, or the changed letter of a miss
     Qt::KeyboardModifiers modifiers; // with the key
     int time = 0;                    // the clock that a new game started by this action reads
 };
@@ -63,7 +65,9 @@ struct KeyPress {
     int key;
     Qt::KeyboardModifiers modifiers;
 };
-const std::array Keys{
+// Keys that edit, move the focus or press a button, and keys that reach the menu, most of
+// which start a new game and so are kept rarer, so that games are played to their end.
+const std::array EditingKeys{
     KeyPress{Qt::Key_Return, {}},
     KeyPress{Qt::Key_Return, {}},
     KeyPress{Qt::Key_Enter, {}},
@@ -74,6 +78,9 @@ const std::array Keys{
     KeyPress{Qt::Key_Backspace, {}},
     KeyPress{Qt::Key_Left, {}},
     KeyPress{Qt::Key_Down, {}},
+    KeyPress{Qt::Key_A, Qt::ControlModifier},
+};
+const std::array CommandKeys{
     KeyPress{Qt::Key_F1, {}},
     KeyPress{Qt::Key_F2, {}},
     KeyPress{Qt::Key_F3, {}},
@@ -83,7 +90,7 @@ const std::array Keys{
     KeyPress{Qt::Key_G, Qt::AltModifier},
     KeyPress{Qt::Key_F, Qt::AltModifier},
     KeyPress{Qt::Key_H, Qt::AltModifier},
-    KeyPress{Qt::Key_A, Qt::ControlModifier},
+    KeyPress{Qt::Key_P, Qt::AltModifier},
 };
 
 // Types as a keyboard would; QTest::keyClicks takes only ASCII.
@@ -104,6 +111,12 @@ QString describe(const Action &action) {
     switch (action.kind) {
     case Kind::TypeSecret:
         return QStringLiteral("select all, type the secret word, press Enter") + clock;
+    case Kind::TypeMiss:
+        return QStringLiteral("select all, type the secret word with letter %1 made \"%2\", "
+                              "press Enter")
+                   .arg(action.key + 1)
+                   .arg(action.text) +
+               clock;
     case Kind::TypeText:
         return QStringLiteral("type \"%1\"").arg(action.text) + clock;
     case Kind::Key:
@@ -221,6 +234,10 @@ public:
 
     void apply(const Action &action) {
         m_time = action.time;
+        // Exit, which an open menu's access key can reach as well, closes the window: the
+        // soak shows it again, as if the game were started anew with the state it had.
+        if (m_window->isHidden())
+            showWindow();
         // The offscreen platform activates no window when another closes; a window manager
         // would give the main window back its focus.
         if (!QApplication::activeWindow())
@@ -232,6 +249,15 @@ public:
             typeText([this] { return keyTarget(); }, QString(m_window->state().SecretWord));
             QTest::keyClick(keyTarget(), Qt::Key_Return);
             break;
+        case Kind::TypeMiss: {
+            QString word = m_window->state().SecretWord;
+            if (!word.isEmpty())
+                word[action.key % word.size()] = action.text.at(0);
+            QTest::keyClick(keyTarget(), Qt::Key_A, Qt::ControlModifier);
+            typeText([this] { return keyTarget(); }, word);
+            QTest::keyClick(keyTarget(), Qt::Key_Return);
+            break;
+        }
         case Kind::TypeText:
             typeText([this] { return keyTarget(); }, action.text);
             break;
@@ -378,18 +404,21 @@ public:
         Action action;
         action.time = below(MillisecondsPerDay);
         const int roll = below(100);
-        if (roll < 22) {
+        if (roll < 20) {
             action.kind = Kind::TypeSecret;
-        } else if (roll < 34) {
+        } else if (roll < 38) {
+            action.kind = Kind::TypeMiss;
+            action.key = below(GridColumns);
+            action.text = Typed.at(below(int(Typed.size())));
+        } else if (roll < 45) {
             action.kind = Kind::TypeText;
             const int length = below(9);
             for (int i = 0; i < length; ++i)
                 action.text += Typed.at(below(int(Typed.size())));
-        } else if (roll < 72) {
-            action.kind = Kind::Key;
-            const KeyPress press = Keys.at(std::size_t(below(int(Keys.size()))));
-            action.key = press.key;
-            action.modifiers = press.modifiers;
+        } else if (roll < 73) {
+            pressKey(action, EditingKeys);
+        } else if (roll < 78) {
+            pressKey(action, CommandKeys);
         } else if (roll < 84) {
             action.kind = Kind::Menu;
             action.text = QLatin1String(MenuItems.at(std::size_t(below(int(MenuItems.size())))));
@@ -399,13 +428,20 @@ public:
         } else if (roll < 99) {
             action.kind = Kind::CloseHelp;
         } else {
-            action.kind = below(4) == 0 ? Kind::Exit : Kind::CloseHelp;
+            action.kind = Kind::Exit;
         }
         return action;
     }
 
 private:
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_engine); }
+
+    template <std::size_t N> void pressKey(Action &action, const std::array<KeyPress, N> &keys) {
+        const KeyPress press = keys.at(std::size_t(below(int(N))));
+        action.kind = Kind::Key;
+        action.key = press.key;
+        action.modifiers = press.modifiers;
+    }
 
     std::mt19937 m_engine;
 };
