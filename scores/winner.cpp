@@ -143,8 +143,10 @@ void TfrmWinner::FormActivate() {
 void TfrmWinner::OKButtonClick() {
     try {
         if (m_table.IsNewBest(m_settings.GamePattern, m_settings.WordLength, m_state.WordCount))
-            m_table.RecordBestScore(m_settings.GamePattern, m_settings.WordLength,
-                                    edtScoreName->text(), m_state.WordCount);
+            if (const auto notice =
+                    m_table.RecordBestScore(m_settings.GamePattern, m_settings.WordLength,
+                                            edtScoreName->text(), m_state.WordCount))
+                showNotice(this, *notice);
     } catch (const Error &error) {
         reportFailure(this, error);
     }
