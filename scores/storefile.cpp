@@ -82,37 +82,32 @@ qint64 ageMs(const struct stat &info) {
     return QDateTime::currentMSecsSinceEpoch() - modified;
 }
 
-// A lock file that holds no owner that the lock classes can read, and whose owner holds no
-// system lock on it, was left by a saver killed between making it and filling it in. The lock
-// classes would wait half a minute before calling it stale; it is removed at once instead.
-// True when the lock is gone (or changed) and worth trying again.
+// Every live owner of the lock holds a system lock on its file for as long as it holds it
+// (the lock classes take one right after making the file, and the system drops it when the
+// owner dies). A lock file without one, older than the moment between making the file and
+// taking that lock, was left by a saver that was killed. The lock classes would judge it by
+// its contents, and wait half a minute for one they cannot read (a saver killed before filling
+// it in); it is removed at once instead. True when the lock is gone (or changed) and worth
+// trying again.
 bool removeAbandonedLock(const QString &lockPath) {
-    FileDescriptor fd(::open(nativePath(lockPath).constData(), O_RDONLY | O_CLOEXEC));
+    const QByteArray path = nativePath(lockPath);
+    FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
         return errno == ENOENT;
-    // A live owner holds this for as long as it holds the lock.
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
         return false;
-    char buffer[512];
-    const ssize_t length = ::read(fd.get(), buffer, sizeof buffer);
-    if (length < 0)
-        return false;
-    const QList<QByteArray> lines = QByteArray(buffer, length).split('\n');
-    bool pidOk = false;
-    if (lines.size() >= 3 && lines.first().toLongLong(&pidOk) > 0 && pidOk)
-        return false; // an owner the lock classes can check themselves
     struct stat opened {};
     struct stat named {};
     if (::fstat(fd.get(), &opened) != 0 || ageMs(opened) < FreshLockMs)
         return false;
-    if (::stat(nativePath(lockPath).constData(), &named) != 0)
+    if (::stat(path.constData(), &named) != 0)
         return true;
+    // Holding the system lock, remove the file only if it is still the one inspected.
     if (named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
-        ::unlink(nativePath(lockPath).constData());
+        ::unlink(path.constData());
     return true;
 }
 
-// Line breaks inside a line are ones that a backslash carries on.
 bool isTextLine(QByteArrayView line) {
     for (char ch : line)
         if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n' && ch != '\r')

@@ -152,6 +152,10 @@ void TestStoreSafety::killedSaversLoseNothing() {
         saver.start(Writer, {m_store, QStringLiteral("hammer"), QString::number(-round * 10'000)});
         QVERIFY(saver.waitForStarted(5000));
         QVERIFY(saver.waitForReadyRead(10000));
+        // Every third saver is let through its first save, so that some saves are acknowledged
+        // however slow the machine is.
+        if (round % 3 == 0)
+            QVERIFY(saver.waitForReadyRead(10000));
         QThread::usleep(QRandomGenerator::global()->bounded(30'000));
         saver.kill();
         QVERIFY(saver.waitForFinished(5000));
@@ -194,7 +198,14 @@ void TestStoreSafety::killedSaversLoseNothing() {
     table.LoadBestScores();
     QElapsedTimer clock;
     clock.start();
-    table.RecordBestScore(Pattern::BoxMeIn, 7, QStringLiteral("n1"), 1);
+    try {
+        table.RecordBestScore(Pattern::BoxMeIn, 7, QStringLiteral("n1"), 1);
+    } catch (const StoreError &error) {
+        QFile lock(m_store + QStringLiteral(".lock"));
+        lock.open(QIODevice::ReadOnly);
+        QFAIL(qPrintable(QString::fromUtf8(error.what()) + QStringLiteral(" lock holds: ") +
+                         QString::fromLatin1(lock.readAll().toHex(' '))));
+    }
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     const StoreValues afterwards = readStore(m_store);
     QCOMPARE(afterwards.at("NameBox7"), QStringLiteral("n1"));
