@@ -35,13 +35,14 @@ check: deps format-check
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
 
-# The long soak: a million random actions on the rules, in the sanitizer build. SEED=n starts
-# from a given seed instead of the clock.
+# The long soak in the sanitizer build: a million random actions on the rules, then ten
+# thousand through the window offscreen. SEED=n starts both from a given seed, not the clock.
 SOAK_SEED := $(if $(SEED),--seed $(SEED))
 soak: deps
 	cmake --preset check
-	cmake --build --preset check -j $(JOBS) --target plimso_modelsoak
+	cmake --build --preset check -j $(JOBS) --target plimso_modelsoak plimso_windowsoak
 	./build/check/soak/plimso_modelsoak --runs 1000 --actions 1000 $(SOAK_SEED)
+	QT_QPA_PLATFORM=offscreen ./build/check/soak/plimso_windowsoak --runs 20 --actions 500 $(SOAK_SEED)
 
 bench: deps
 	cmake --preset release

@@ -144,8 +144,12 @@ void TForm1::btnPanelSorryClick() {
 
 void TForm1::showWinner() {
     if (m_frmWinner->exec() == QDialog::Accepted)
-        guarded(
-            [this] { recordWinner(m_bestScores, m_settings, m_state, m_frmWinner->chosenName()); });
+        guarded([this] {
+            const auto notice =
+                recordWinner(m_bestScores, m_settings, m_state, m_frmWinner->chosenName());
+            if (notice)
+                showNotice(this, *notice);
+        });
 }
 
 void TForm1::Timer2Timer() {

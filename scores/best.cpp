@@ -166,8 +166,10 @@ QString TfrmBestScores::pageSummary(int page) const {
 
 void TfrmBestScores::btnResetClick() {
     try {
-        m_table.ResetBestScores();
+        const auto notice = m_table.ResetBestScores();
         Fill();
+        if (notice)
+            showNotice(this, *notice);
     } catch (const Error &error) {
         reportFailure(this, error);
     }

@@ -171,7 +171,8 @@ void TestScoreDialogs::finish(BestScoreTable &table, const TfrmWinner &dialog) {
     if (dialog.result() != QDialog::Accepted)
         return;
     try {
-        recordWinner(table, m_settings, m_state, dialog.chosenName());
+        if (const auto notice = recordWinner(table, m_settings, m_state, dialog.chosenName()))
+            showNotice(nullptr, *notice);
     } catch (const Error &failure) {
         reportFailure(nullptr, failure);
     }
@@ -733,12 +734,13 @@ void TestScoreDialogs::bestScoresReportsAFailedReset() {
     QTest::mouseClick(child<QWidget>(dialog, "btnReset"), Qt::LeftButton);
     VERIFY_ONE_FAILURE_SAYING(watcher, m_store);
     QVERIFY(dialog.isVisible());
-    // Memory was reset before the store failed; the pages wait for the next showing.
-    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Kestrane", "25"}));
+    // A reset that could not be saved is not made in memory either: table and pages agree with
+    // the store.
+    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"player 3", "4"}));
     QCOMPARE(cellText(dialog, 1, 2, 1), QStringLiteral("player 3"));
     dialog.close();
     dialog.show();
-    QCOMPARE(cellText(dialog, 1, 2, 1), QStringLiteral("Kestrane"));
+    QCOMPARE(cellText(dialog, 1, 2, 1), QStringLiteral("player 3"));
 }
 
 void TestScoreDialogs::bestScoresReportsAScoreThatIsNotANumber() {
