@@ -10,6 +10,8 @@ namespace plimso {
 // Size of one logo picture.
 constexpr int logoPictureSize = 150;
 constexpr int logoFrameCount = 3;
+// The logo passes on to its next picture once a second.
+constexpr int LogoTickMilliseconds = 1000;
 
 // Size of the publisher's logo.
 constexpr int publisherLogoWidth = 153;

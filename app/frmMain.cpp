@@ -51,7 +51,7 @@ TForm1::TForm1(Clock clock, QWidget *parent)
 
     m_timer2 = new QTimer(this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(1000);
+    m_timer2->setInterval(LogoTickMilliseconds);
     connect(m_timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     m_timer2->start();
 
@@ -154,9 +154,9 @@ void TForm1::showWinner() {
 
 void TForm1::Timer2Timer() {
     // Show the next picture before hiding this one, so the logo never blinks out.
-    for (int i = 0; i < 3; ++i) {
-        if (!m_images.at(i)->isHidden() || i == 2) {
-            m_images.at((i + 1) % 3)->show();
+    for (int i = 0; i < logoFrameCount; ++i) {
+        if (!m_images.at(i)->isHidden() || i == logoFrameCount - 1) {
+            m_images.at((i + 1) % logoFrameCount)->show();
             m_images.at(i)->hide();
             return;
         }

@@ -1,6 +1,8 @@
 // The main window: the guess grid, both cards, the draw slots, the meters, the logo and the menu.
 #pragma once
 
+#include "app/artwork.h"
+#include "game/facts.h"
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
 #include "game/options.h"
@@ -106,7 +108,7 @@ private:
     std::array<std::array<QLabel *, GridColumns>, GridRows> m_grid{};
     std::array<std::array<QLabel *, CardCellCount>, 2> m_cards{};
     std::array<QLabel *, DrawSlotCount> m_slots{};
-    std::array<QLabel *, 3> m_images{};
+    std::array<QLabel *, logoFrameCount> m_images{};
     QLabel *m_labelGame = nullptr;
     QLabel *m_labelPlayer = nullptr;
     QLabel *m_labelShowWord = nullptr;
@@ -124,8 +126,8 @@ private:
     QMenu *m_player2Options = nullptr;
     QAction *m_n01 = nullptr;
     QAction *m_n02 = nullptr;
-    std::array<QAction *, 3> m_wordLengthItems{};                  // 5, 6, 7 letters
-    std::array<std::pair<Pattern, QAction *>, 5> m_patternItems{}; // in menu order
+    std::array<QAction *, WordLengthTable.size()> m_wordLengthItems{}; // 5, 6, 7 letters
+    std::array<std::pair<Pattern, QAction *>, MenuPatternOrder.size()> m_patternItems{};
     QAction *m_freeSquare1 = nullptr;
     QAction *m_freeSquare2 = nullptr;
 
