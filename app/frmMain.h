@@ -14,6 +14,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <string_view>
 
 class QAction;
 class QKeySequence;
@@ -76,6 +78,8 @@ private:
     void FormCreate();
     void createDialogs();
     void buildControls(QWidget *client);
+    QWidget *makeGuessField(QWidget *parent, const char *name, const QRect &place);
+    void bindControls(const std::map<std::string_view, QWidget *> &made);
     void buildMenu();
     // A menu item connected to its handler, and a checkable one.
     QAction *addItem(QMenu *menu, const char *name, const QString &caption,

@@ -284,86 +284,100 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &place,
     return button;
 }
 
+// A control of one of the plain kinds, or nothing for a family of cells.
+QWidget *makeControl(const Control &control, QWidget *parent, TForm1 *window) {
+    const QString text = TForm1::tr(control.Text);
+    switch (control.Type) {
+    case Kind::Panel:
+        return makePanel(parent, control.Name, control.Place);
+    case Kind::Label: {
+        QLabel *label = makeLabel(parent, control.Name, control.Place, text, fontOf(control.Font),
+                                  control.Align);
+        if (control.Ink)
+            setLabelTextColour(label, toQColor(*control.Ink));
+        return label;
+    }
+    case Kind::Button: {
+        QPushButton *button = makeButton(parent, control.Name, control.Place, text);
+        QObject::connect(button, &QPushButton::clicked, window, control.Click);
+        return button;
+    }
+    case Kind::Meter: {
+        auto *meter = new Meter(toQColor(*control.Ink), PercentPerWord, parent);
+        meter->setObjectName(QLatin1String(control.Name));
+        meter->setGeometry(control.Place);
+        meter->setToolTip(text);
+        return meter;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+template <std::size_t Rows, std::size_t Columns>
+void makeCells(QWidget *parent, const QRect &first,
+               std::array<std::array<QLabel *, Columns>, Rows> &cells) {
+    for (int r = 1; r <= int(Rows); ++r)
+        for (int c = 1; c <= int(Columns); ++c)
+            cells.at(r - 1).at(c - 1) =
+                makeCell(parent, QStringLiteral("L%1%2").arg(r).arg(c), cellPlace(first, r, c));
+}
+
+void makeCardCells(QWidget *parent, const QRect &first, int player,
+                   std::array<QLabel *, CardCellCount> &cells) {
+    for (int r = 1; r <= CardSide; ++r)
+        for (int c = 1; c <= CardSide; ++c)
+            cells.at(cardIndex(r, c)) =
+                makeCell(parent, QStringLiteral("Card%1R%2C%3").arg(player).arg(r).arg(c),
+                         cellPlace(first, r, c));
+}
+
+void makeSlotRow(QWidget *parent, const QRect &first, int firstSlot,
+                 std::array<QLabel *, DrawSlotCount> &cells) {
+    for (int i = firstSlot; i < firstSlot + SlotsPerRow; ++i)
+        cells.at(i - 1) =
+            makeCell(parent, QStringLiteral("W%1").arg(i), cellPlace(first, 1, i - firstSlot + 1));
+}
+
+void makeLogo(QWidget *parent, const Control &control,
+              std::array<QLabel *, logoFrameCount> &images) {
+    for (int i = 0; i < logoFrameCount; ++i) {
+        auto *image = new QLabel(parent);
+        image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        image->setGeometry(control.Place);
+        image->setAlignment(TopLeft);
+        image->setPixmap(QPixmap::fromImage(logoPicture(i)));
+        image->setAccessibleName(control.Spoken());
+        // Only the first shows at start-up; the tick passes the logo on.
+        image->setVisible(i == 0);
+        images.at(i) = image;
+    }
+}
+
 } // namespace
 
 void TForm1::buildControls(QWidget *client) {
     std::map<std::string_view, QWidget *> made;
-    const auto parentOf = [&](const Control &control) {
-        return control.Parent ? made.at(control.Parent) : client;
-    };
     for (const Control &control : Layout) {
-        QWidget *parent = parentOf(control);
-        const QString text = tr(control.Text);
-        QWidget *widget = nullptr;
+        QWidget *parent = control.Parent ? made.at(control.Parent) : client;
+        QWidget *widget = makeControl(control, parent, this);
         switch (control.Type) {
-        case Kind::Panel:
-            widget = makePanel(parent, control.Name, control.Place);
-            break;
-        case Kind::Label: {
-            QLabel *label = makeLabel(parent, control.Name, control.Place, text,
-                                      fontOf(control.Font), control.Align);
-            if (control.Ink)
-                setLabelTextColour(label, toQColor(*control.Ink));
-            widget = label;
-            break;
-        }
-        case Kind::Button: {
-            QPushButton *button = makeButton(parent, control.Name, control.Place, text);
-            connect(button, &QPushButton::clicked, this, control.Click);
-            widget = button;
-            break;
-        }
         case Kind::GuessField:
-            widget = m_edtGuess = new GuessField(parent);
-            m_edtGuess->setObjectName(QLatin1String(control.Name));
-            m_edtGuess->setGeometry(control.Place);
-            m_edtGuess->setFont(fontOf(control.Font));
-            m_edtGuess->setMaxLength(m_settings.WordLength);
-            // The model follows every keystroke, so that a redraw for some other reason (a
-            // dialog closing, an option already in force) puts back the half-typed guess
-            // instead of an old one.
-            connect(m_edtGuess, &QLineEdit::textChanged, this,
-                    [this](const QString &typed) { m_state.GuessText = typed; });
+            widget = makeGuessField(parent, control.Name, control.Place);
             break;
-        case Kind::Meter: {
-            auto *meter = new Meter(toQColor(*control.Ink), PercentPerWord, parent);
-            meter->setObjectName(QLatin1String(control.Name));
-            meter->setGeometry(control.Place);
-            meter->setToolTip(text);
-            widget = meter;
-            break;
-        }
         case Kind::GuessCells:
-            for (int r = 1; r <= GridRows; ++r)
-                for (int c = 1; c <= GridColumns; ++c)
-                    m_grid.at(r - 1).at(c - 1) =
-                        makeCell(parent, QStringLiteral("L%1%2").arg(r).arg(c),
-                                 cellPlace(control.Place, r, c));
+            makeCells(parent, control.Place, m_grid);
             break;
         case Kind::CardCells:
-            for (int r = 1; r <= CardSide; ++r)
-                for (int c = 1; c <= CardSide; ++c)
-                    m_cards.at(control.Index - 1).at(cardIndex(r, c)) = makeCell(
-                        parent, QStringLiteral("Card%1R%2C%3").arg(control.Index).arg(r).arg(c),
-                        cellPlace(control.Place, r, c));
+            makeCardCells(parent, control.Place, control.Index, m_cards.at(control.Index - 1));
             break;
         case Kind::DrawSlots:
-            for (int i = control.Index; i < control.Index + SlotsPerRow; ++i)
-                m_slots.at(i - 1) = makeCell(parent, QStringLiteral("W%1").arg(i),
-                                             cellPlace(control.Place, 1, i - control.Index + 1));
+            makeSlotRow(parent, control.Place, control.Index, m_slots);
             break;
         case Kind::LogoPictures:
-            for (int i = 0; i < logoFrameCount; ++i) {
-                auto *image = new QLabel(parent);
-                image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-                image->setGeometry(control.Place);
-                image->setAlignment(TopLeft);
-                image->setPixmap(QPixmap::fromImage(logoPicture(i)));
-                image->setAccessibleName(control.Spoken());
-                // Only the first shows at start-up; the tick passes the logo on.
-                image->setVisible(i == 0);
-                m_images.at(i) = image;
-            }
+            makeLogo(parent, control, m_images);
+            break;
+        default:
             break;
         }
         if (!widget)
@@ -374,7 +388,23 @@ void TForm1::buildControls(QWidget *client) {
         if (control.Hidden)
             widget->hide();
     }
+    bindControls(made);
+}
 
+QWidget *TForm1::makeGuessField(QWidget *parent, const char *name, const QRect &place) {
+    m_edtGuess = new GuessField(parent);
+    m_edtGuess->setObjectName(QLatin1String(name));
+    m_edtGuess->setGeometry(place);
+    m_edtGuess->setFont(fontOf(Face::Window));
+    m_edtGuess->setMaxLength(m_settings.WordLength);
+    // The model follows every keystroke, so that a redraw for some other reason (a dialog
+    // closing, an option already in force) puts back the half-typed guess instead of an old one.
+    connect(m_edtGuess, &QLineEdit::textChanged, this,
+            [this](const QString &typed) { m_state.GuessText = typed; });
+    return m_edtGuess;
+}
+
+void TForm1::bindControls(const std::map<std::string_view, QWidget *> &made) {
     const auto find = [&](const char *name) { return made.at(name); };
     m_labelGame = static_cast<QLabel *>(find("LabelGame"));
     m_labelGame->setText(gameLabelCaption(m_state.LabelGamePattern));
