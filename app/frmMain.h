@@ -72,7 +72,6 @@ protected:
 
 private:
     void FormCreate();
-    void createDialogs();
     void buildControls(QWidget *client);
     void buildMenu();
     // A menu item connected to its handler, and a checkable one.
@@ -98,6 +97,7 @@ private:
     GameState m_state;
     BestScoreTable m_bestScores;
 
+    // Built on first use.
     TAboutBox *m_aboutBox = nullptr;
     TfrmBestScores *m_frmBestScores = nullptr;
     TfrmWinner *m_frmWinner = nullptr;
