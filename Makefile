@@ -44,10 +44,15 @@ soak: deps
 	./build/check/soak/plimso_modelsoak --runs 1000 --actions 1000 $(SOAK_SEED)
 	QT_QPA_PLATFORM=offscreen ./build/check/soak/plimso_windowsoak --runs 20 --actions 500 $(SOAK_SEED)
 
+# The model and window benchmarks, then the start-up of the game beside a bare Qt window on a
+# private virtual display; ROUNDS=n changes the number of start-up rounds.
+ROUNDS ?= 11
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/plimso_bench -minimumvalue 50
+	./build/release/bench/plimso_startup --rounds $(ROUNDS) --game ./build/release/bin/plimso \
+		--bare ./build/release/bench/plimso_bare_window
 
 package: deps
 	cmake --preset release

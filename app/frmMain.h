@@ -76,7 +76,6 @@ protected:
 
 private:
     void FormCreate();
-    void createDialogs();
     void buildControls(QWidget *client);
     QWidget *makeGuessField(QWidget *parent, const char *name, const QRect &place);
     void bindControls(const std::map<std::string_view, QWidget *> &made);
@@ -104,6 +103,7 @@ private:
     GameState m_state;
     BestScoreTable m_bestScores;
 
+    // Built on first use.
     TAboutBox *m_aboutBox = nullptr;
     TfrmBestScores *m_frmBestScores = nullptr;
     TfrmWinner *m_frmWinner = nullptr;

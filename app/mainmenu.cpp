@@ -188,6 +188,8 @@ void TForm1::FreeSquare2Click() {
 }
 
 void TForm1::BestScores1Click() {
+    if (!m_frmBestScores)
+        m_frmBestScores = new TfrmBestScores(m_bestScores, this);
     // A second press that arrives while the dialog shows must not open it inside itself.
     if (m_frmBestScores->isVisible())
         return;
@@ -207,6 +209,8 @@ void TForm1::ContentsClick() {
 }
 
 void TForm1::AboutClick() {
+    if (!m_aboutBox)
+        m_aboutBox = new TAboutBox(this);
     if (m_aboutBox->isVisible())
         return;
     m_aboutBox->exec();

@@ -346,7 +346,9 @@ void makeLogo(QWidget *parent, const Control &control,
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(control.Place);
         image->setAlignment(TopLeft);
-        image->setPixmap(QPixmap::fromImage(logoPicture(i)));
+        // Only the picture on show holds its pixels; the tick makes each next one.
+        if (i == 0)
+            image->setPixmap(QPixmap::fromImage(logoPicture(i)));
         image->setAccessibleName(control.Spoken());
         // Only the first shows at start-up; the tick passes the logo on.
         image->setVisible(i == 0);

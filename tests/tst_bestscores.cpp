@@ -101,6 +101,7 @@ private slots:
     void unwritableStoreIsReported_data();
     void unwritableStoreIsReported();
     void failedWriteChangesNothing();
+    void foreignFileMetWhenSavingIsKeptAside();
     void unreadableStoreIsKeptAside_data();
     void unreadableStoreIsKeptAside();
 
@@ -473,13 +474,39 @@ void TestBestScores::failedWriteChangesNothing() {
     COMPARE_VALUES(tableContents(table), expected);
 }
 
+void TestBestScores::foreignFileMetWhenSavingIsKeptAside() {
+    writeStore(m_store, distinctStore());
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    // Something else takes the file's place while the game runs.
+    const QByteArray foreign("[Window]\nwidth=640\n");
+    writeBytes(m_store, foreign);
+
+    const std::optional<QString> notice =
+        table.RecordBestScore(Pattern::FourCorners, 5, QStringLiteral("Ann"), 0);
+    QVERIFY(notice.has_value());
+    const QDir folder(QFileInfo(m_store).absolutePath());
+    const QStringList kept =
+        folder.entryList({QStringLiteral("Plimso.conf.unreadable-*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(fileBytes(folder.filePath(kept.first())), foreign);
+    QVERIFY2(notice->contains(folder.filePath(kept.first())), qPrintable(*notice));
+    // The new store holds the whole table, the new best included.
+    StoreValues expected = distinctStore();
+    expected["Name4"] = "Ann";
+    expected["Score4"] = "0";
+    COMPARE_VALUES(readStore(m_store), expected);
+    COMPARE_VALUES(tableContents(table), expected);
+}
+
 void TestBestScores::unreadableStoreIsKeptAside_data() {
     QTest::addColumn<QByteArray>("garbled");
     QTest::newRow("unclosed section") << QByteArray("[General\nName4=Ann\nScore4=3\n");
     QTest::newRow("line without a value") << QByteArray("[General]\nName4=Ann\nScore4\n");
     QTest::newRow("binary") << QByteArray("\xff\xfe\x00\x01\x02garbage", 12);
-    QTest::newRow("binary that holds an equals sign")
-        << QByteArray("\x89PNG\r\n\x1a\n\x00\x00Name4=\x01\x02\xff=\x10", 22);
+    // Every line holds an equals sign, so the settings classes read it as values.
+    QTest::newRow("binary that holds equals signs")
+        << QByteArray("\x89PNG=\x01\x02\n\x1a=\x00\x00\xff\nName4=\x10\x11", 22);
     QTest::newRow("not UTF-8") << QByteArray("[General]\nName4=Zo\xeb\nScore4=3\n");
     QTest::newRow("values under another section") << QByteArray("[Scores]\nName4=Ann\nScore4=3\n");
     QTest::newRow("a value that is not ours")
