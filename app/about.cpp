@@ -1,13 +1,13 @@
 #include "about.h"
 
 #include "look/accessible.h"
+#include "look/fittext.h"
 #include "look/look.h"
 #include "look/windowlook.h"
 
 #include "artwork.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -80,14 +80,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     version->setGeometry(178, 22, 53, 13);
     // The text just fits its place in MS Sans Serif; a wider stand-in face is narrowed so
     // that the version number is not cut off.
-    QFont versionFont = version->font();
-    int stretch = 100;
-    while (stretch > 50 &&
-           QFontMetrics(versionFont).horizontalAdvance(version->text()) > version->width()) {
-        stretch -= 5;
-        versionFont.setStretch(stretch);
-    }
-    version->setFont(versionFont);
+    version->setFont(fitTextWidth(version->font(), version->text(), version->width(), 50, 100, 5,
+                                  [](QFont &font, int stretch) { font.setStretch(stretch); }));
 
     pictureLabel(panel, QStringLiteral("Image2"), QStringLiteral("Kestrane logo"),
                  QRect(54, 54, 151, 67), publisherLogo());

@@ -1,10 +1,14 @@
 #include "artwork.h"
 
+#include "look/fittext.h"
+
 #include <QFont>
-#include <QFontMetrics>
+#include <QIconEngine>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointF>
 #include <QTransform>
 
@@ -105,6 +109,20 @@ void drawWithNib(QPainter &painter, const QPainterPath &path, const QColor &ink)
     }
 }
 
+int wrappedFrame(int frame) {
+    return ((frame % logoFrameCount) + logoFrameCount) % logoFrameCount;
+}
+
+void paintSquares(QPainter &painter, int frame) {
+    for (const LogoSquare &square : logoSquares) {
+        const QColor colour = squareCycle[(square.firstColour + frame) % squareCycle.size()];
+        const QRect tile(square.topLeft, QSize(squareWidth, squareHeight));
+        // A shadow on the lower right lifts the tile off the ground.
+        painter.fillRect(tile.translated(1, 1), colour.darker(250));
+        painter.fillRect(tile, colour);
+    }
+}
+
 QImage drawLogo(int frame) {
     QImage image(logoPictureSize, logoPictureSize, QImage::Format_RGB32);
     image.fill(logoGround);
@@ -121,22 +139,64 @@ QImage drawLogo(int frame) {
     drawWithNib(painter, place.map(scriptName()), logoInk);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    for (const LogoSquare &square : logoSquares) {
-        const QColor colour = squareCycle[(square.firstColour + frame) % squareCycle.size()];
-        const QRect tile(square.topLeft, QSize(squareWidth, squareHeight));
-        // A shadow on the lower right lifts the tile off the ground.
-        painter.fillRect(tile.translated(1, 1), colour.darker(250));
-        painter.fillRect(tile, colour);
-    }
+    paintSquares(painter, frame);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
+const QList<int> windowIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QIcon iconOfEverySize() {
+    QIcon icon;
+    for (int size : windowIconSizes) {
+        icon.addPixmap(QPixmap::fromImage(boardIcon(size, Qt::white)));
+    }
+    return icon;
+}
+
+// The window icon draws each of its sizes when it is asked for it and keeps none: the window
+// system reads every size once, when the window is made, and holding them all for the whole
+// run would cost more memory than the rest of the window's pictures together. Any other size
+// or look is what an icon holding every size gives.
+class BoardIconEngine : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        iconOfEverySize().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return iconOfEverySize().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        if (mode == QIcon::Normal && size.width() == size.height() &&
+            windowIconSizes.contains(size.width()))
+            return QPixmap::fromImage(boardIcon(size.width(), Qt::white));
+        return iconOfEverySize().pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        if (mode != QIcon::Normal || state != QIcon::Off)
+            return {};
+        QList<QSize> sizes;
+        for (int size : windowIconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new BoardIconEngine; }
+    QString key() const override { return QStringLiteral("plimso-board"); }
+};
+
 } // namespace
 
 QImage logoPicture(int frame) {
-    const int wrapped = ((frame % logoFrameCount) + logoFrameCount) % logoFrameCount;
-    return drawLogo(wrapped);
+    return drawLogo(wrappedFrame(frame));
+}
+
+void turnLogoTo(QImage &picture, int frame) {
+    // Nothing of the picture lies over the squares, so painting them again in other colours
+    // gives the same pixels as drawing the whole picture anew.
+    QPainter painter(&picture);
+    paintSquares(painter, wrappedFrame(frame));
 }
 
 QImage boardIcon(int size, const QColor &gridLines) {
@@ -185,11 +245,7 @@ QImage boardIcon(int size, const QColor &gridLines) {
 }
 
 QIcon windowIcon() {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(QPixmap::fromImage(boardIcon(size, Qt::white)));
-    }
-    return icon;
+    return QIcon(new BoardIconEngine);
 }
 
 QImage publisherLogo() {
@@ -238,13 +294,9 @@ QImage publisherLogo() {
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setStyleHint(QFont::Serif);
     font.setBold(true);
-    for (int pixels = 22; pixels > 8; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(QStringLiteral("Kestrane")) <= nameBox.width()) {
-            break;
-        }
-    }
-    painter.setFont(font);
+    font.setPixelSize(22);
+    painter.setFont(fitTextWidth(font, QStringLiteral("Kestrane"), nameBox.width(), 9, 22, 1,
+                                 [](QFont &face, int pixels) { face.setPixelSize(pixels); }));
     painter.setPen(slate);
     painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kestrane"));
     painter.fillRect(QRectF(nameBox.left(), 45, nameBox.width(), 1.5), rust);

@@ -10,6 +10,8 @@ namespace plimso {
 // Size of one logo picture.
 constexpr int logoPictureSize = 150;
 constexpr int logoFrameCount = 3;
+// The logo passes on to its next picture once a second.
+constexpr int LogoTickMilliseconds = 1000;
 
 // Size of the publisher's logo.
 constexpr int publisherLogoWidth = 153;
@@ -20,6 +22,10 @@ constexpr int publisherLogoHeight = 67;
 // squares. Each frame passes every square's colour on: green to red, red to yellow, yellow
 // to green.
 QImage logoPicture(int frame);
+
+// Turns a logo picture of any frame, in 24- or 32-bit colour, into the given frame by
+// repainting only its squares: far cheaper than drawing it anew, with the same pixels.
+void turnLogoTo(QImage &picture, int frame);
 
 // The program's icon at size x size: a small board of red, green, yellow and blue squares
 // between grid lines of the given colour on a transparent ground. Drawn for each size on whole

@@ -20,16 +20,20 @@
 #include "scores/best.h"
 #include "scores/failurebox.h"
 #include "scores/winner.h"
+#include "scores/winrecord.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
 #include <exception>
+#include <utility>
 
 namespace plimso {
 
@@ -52,12 +56,11 @@ TForm1::TForm1(Clock clock, QWidget *parent)
 
     m_timer2 = new QTimer(this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(1000);
+    m_timer2->setInterval(LogoTickMilliseconds);
     connect(m_timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     m_timer2->start();
 
     FormCreate();
-    createDialogs();
     m_edtGuess->setFocus();
 }
 
@@ -80,12 +83,6 @@ void TForm1::FormCreate() {
         reportFailureLater(this, failure);
     }
     render();
-}
-
-void TForm1::createDialogs() {
-    m_aboutBox = new TAboutBox(this);
-    m_frmBestScores = new TfrmBestScores(m_bestScores, m_settings, m_state, this);
-    m_frmWinner = new TfrmWinner(m_bestScores, m_settings, m_state, this);
 }
 
 void TForm1::startNewGame() {
@@ -166,15 +163,35 @@ void TForm1::btnPanelSorryClick() {
 }
 
 void TForm1::showWinner() {
-    m_frmWinner->exec();
+    // Each dialog is built when it is first asked for, not before the window shows, and then
+    // kept for the run, so that it keeps its state from one showing to the next.
+    if (!m_frmWinner)
+        m_frmWinner = new TfrmWinner(m_bestScores, m_settings, m_state, this);
+    if (m_frmWinner->exec() == QDialog::Accepted)
+        guarded([this] {
+            const auto notice =
+                recordWinner(m_bestScores, m_settings, m_state, m_frmWinner->chosenName());
+            if (notice)
+                showNotice(this, *notice);
+        });
 }
 
 void TForm1::Timer2Timer() {
     // Show the next picture before hiding this one, so the logo never blinks out.
-    for (int i = 0; i < 3; ++i) {
-        if (!m_images.at(i)->isHidden() || i == 2) {
-            m_images.at((i + 1) % 3)->show();
+    for (int i = 0; i < logoFrameCount; ++i) {
+        if (!m_images.at(i)->isHidden() || i == logoFrameCount - 1) {
+            const int next = (i + 1) % logoFrameCount;
+            // Only the picture on show is kept. The next one is the same logo with its squares
+            // turned on, far cheaper to make than to draw anew and to keep.
+            QImage picture = m_images.at(i)->pixmap().toImage();
+            if (picture.isNull())
+                picture = logoPicture(next);
+            else
+                turnLogoTo(picture, next);
+            m_images.at(next)->setPixmap(QPixmap::fromImage(std::move(picture)));
+            m_images.at(next)->show();
             m_images.at(i)->hide();
+            m_images.at(i)->clear();
             return;
         }
     }

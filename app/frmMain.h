@@ -1,6 +1,8 @@
 // The main window: the guess grid, both cards, the draw slots, the meters, the logo and the menu.
 #pragma once
 
+#include "app/artwork.h"
+#include "game/facts.h"
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
 #include "game/options.h"
@@ -12,6 +14,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <string_view>
 
 class QAction;
 class QKeySequence;
@@ -72,8 +76,9 @@ protected:
 
 private:
     void FormCreate();
-    void createDialogs();
     void buildControls(QWidget *client);
+    QWidget *makeGuessField(QWidget *parent, const char *name, const QRect &place);
+    void bindControls(const std::map<std::string_view, QWidget *> &made);
     void buildMenu();
     // A menu item connected to its handler, and a checkable one.
     QAction *addItem(QMenu *menu, const char *name, const QString &caption,
@@ -101,6 +106,7 @@ private:
     GameState m_state;
     BestScoreTable m_bestScores;
 
+    // Built on first use.
     TAboutBox *m_aboutBox = nullptr;
     TfrmBestScores *m_frmBestScores = nullptr;
     TfrmWinner *m_frmWinner = nullptr;
@@ -109,7 +115,7 @@ private:
     std::array<std::array<QLabel *, GridColumns>, GridRows> m_grid{};
     std::array<std::array<QLabel *, CardCellCount>, 2> m_cards{};
     std::array<QLabel *, DrawSlotCount> m_slots{};
-    std::array<QLabel *, 3> m_images{};
+    std::array<QLabel *, logoFrameCount> m_images{};
     QLabel *m_labelGame = nullptr;
     QLabel *m_labelPlayer = nullptr;
     QLabel *m_labelShowWord = nullptr;
@@ -127,8 +133,8 @@ private:
     QMenu *m_player2Options = nullptr;
     QAction *m_n01 = nullptr;
     QAction *m_n02 = nullptr;
-    std::array<QAction *, 3> m_wordLengthItems{};                  // 5, 6, 7 letters
-    std::array<std::pair<Pattern, QAction *>, 5> m_patternItems{}; // in menu order
+    std::array<QAction *, WordLengthTable.size()> m_wordLengthItems{}; // 5, 6, 7 letters
+    std::array<std::pair<Pattern, QAction *>, MenuPatternOrder.size()> m_patternItems{};
     QAction *m_freeSquare1 = nullptr;
     QAction *m_freeSquare2 = nullptr;
 

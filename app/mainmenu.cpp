@@ -192,12 +192,17 @@ void TForm1::FreeSquare2Click() {
 }
 
 void TForm1::BestScores1Click() {
+    if (!m_frmBestScores)
+        m_frmBestScores = new TfrmBestScores(m_bestScores, this);
     // A second press that arrives while the dialog shows must not open it inside itself.
     if (m_frmBestScores->isVisible())
         return;
-    m_frmBestScores->exec();
-    // "OK" may have brought the best meter up to date.
-    render();
+    // "OK" brings the best meter up to date, whether or not the table changed; the close box
+    // leaves it.
+    if (m_frmBestScores->exec() == QDialog::Accepted)
+        guarded([this] { m_bestScores.UpdateBestMeter(m_settings, m_state); });
+    else
+        render();
 }
 
 void TForm1::ContentsClick() {
@@ -208,6 +213,8 @@ void TForm1::ContentsClick() {
 }
 
 void TForm1::AboutClick() {
+    if (!m_aboutBox)
+        m_aboutBox = new TAboutBox(this);
     if (m_aboutBox->isVisible())
         return;
     m_aboutBox->exec();

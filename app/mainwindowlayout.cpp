@@ -1,4 +1,4 @@
-// The main window's controls, each at its pixel rectangle.
+// The main window's controls: one table of name, parent, rectangle, text and font.
 #include "frmMain.h"
 
 #include "artwork.h"
@@ -13,150 +13,413 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <map>
+#include <optional>
+#include <string_view>
+
 namespace plimso {
 
 namespace {
 
-constexpr auto Centred = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr auto CentredTop = Qt::AlignHCenter | Qt::AlignTop;
+enum class Kind {
+    Panel,
+    Label,
+    Button,
+    GuessField,
+    Meter,
+    // The families of cells, each laid out by its own rule inside its panel.
+    GuessCells,
+    CardCells,
+    DrawSlots,
+    LogoPictures,
+};
 
-// Cells of the grid and the cards stand 32 pixels apart from (8, 8).
-QRect cellRect(int row, int column) {
-    return {8 + 32 * (column - 1), 8 + 32 * (row - 1), 25, 25};
+enum class Face { Window, Bold13, Bold16 };
+
+constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment TopRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
+
+using Words = QString (*)();
+using Handler = void (TForm1::*)();
+
+struct Control {
+    Kind Type;
+    const char *Name;
+    const char *Parent; // nullptr for the client area
+    QRect Place;
+    const char *Text = ""; // a meter's hint
+    Face Font = Face::Window;
+    Qt::Alignment Align = TopLeft;
+    std::optional<Colour> Ink = std::nullopt; // text colour, or a meter's bar
+    Words Spoken = nullptr;                   // what a screen reader says, if not the text
+    Handler Click = nullptr;
+    bool Hidden = false;
+    int Index = 0; // whose card a family of card cells is; the first slot of a row of slots
+};
+
+// In the order the controls are made, which is the order a screen reader reviews them in and
+// the order they are drawn in: the logo lies beneath player 2's card, and the result panels
+// over the guess panel and its button.
+constexpr Control Layout[] = {
+    {Kind::Label, "LabelGame", nullptr, {250, 0, 170, 13}, "", Face::Window, TopCentre},
+    {Kind::Panel, "Panel7", nullptr, {7, 15, 235, 185}, "", {}, {}, {}, guessGridAccessibleName},
+    {Kind::GuessCells, "L", "Panel7", {8, 8, 25, 25}},
+    {Kind::Label,
+     "Label3",
+     "Panel7",
+     {48, 164, 65, 17},
+     "Exact",
+     Face::Bold13,
+     TopLeft,
+     Colour::Green},
+    {Kind::Label,
+     "Label4",
+     "Panel7",
+     {120, 164, 65, 17},
+     "In Word",
+     Face::Bold13,
+     TopLeft,
+     Colour::Yellow},
+    {Kind::Panel,
+     "PanelPlayer1",
+     nullptr,
+     {250, 15, 170, 185},
+     "",
+     {},
+     {},
+     {},
+     [] { return cardPanelAccessibleName(1); }},
+    {Kind::Label,
+     "Label40",
+     "PanelPlayer1",
+     {8, 163, 153, 17},
+     "Player 1",
+     Face::Bold13,
+     TopCentre},
+    {Kind::LogoPictures,
+     "Image",
+     nullptr,
+     {265, 237, 152, 158},
+     "",
+     {},
+     {},
+     {},
+     logoAccessibleName},
+    {Kind::Panel,
+     "PanelPlayer2",
+     nullptr,
+     {250, 220, 170, 185},
+     "",
+     {},
+     {},
+     {},
+     [] { return cardPanelAccessibleName(2); },
+     nullptr,
+     true},
+    {Kind::Label, "Label2", "PanelPlayer2", {8, 163, 153, 17}, "Player 2", Face::Bold13, TopCentre},
+    {Kind::CardCells, "Card1", "PanelPlayer1", {8, 8, 25, 25}, "", {}, {}, {}, {}, {}, false, 1},
+    {Kind::CardCells, "Card2", "PanelPlayer2", {8, 8, 25, 25}, "", {}, {}, {}, {}, {}, false, 2},
+    {Kind::Meter, "WordMeter", nullptr, {7, 200, 412, 5}, "Current Score", {}, {}, Colour::Lime},
+    {Kind::Meter, "BestMeter", nullptr, {7, 205, 412, 5}, "Best Score", {}, {}, Colour::Blue},
+    {Kind::Panel,
+     "GuessPanel",
+     nullptr,
+     {39, 220, 170, 57},
+     "",
+     {},
+     {},
+     {},
+     guessEntryAccessibleName},
+    {Kind::Label,
+     "LabelPlayer",
+     "GuessPanel",
+     {8, 5, 153, 17},
+     "Player 1",
+     Face::Bold13,
+     TopCentre},
+    {Kind::Label, "Label60", "GuessPanel", {4, 32, 61, 13}, "Enter Guess:", Face::Window, TopRight},
+    {Kind::GuessField,
+     "edtGuess",
+     "GuessPanel",
+     {70, 30, 91, 21},
+     "",
+     {},
+     {},
+     {},
+     guessFieldAccessibleName},
+    {Kind::Button,
+     "EnterGuess",
+     nullptr,
+     {39, 282, 170, 28},
+     "Check Your Guess",
+     {},
+     {},
+     {},
+     {},
+     &TForm1::EnterGuessClick},
+    {Kind::Panel,
+     "PanelNumbers",
+     nullptr,
+     {39, 315, 170, 90},
+     "",
+     {},
+     {},
+     {},
+     drawSlotsAccessibleName},
+    {Kind::DrawSlots, "W", "PanelNumbers", {8, 9, 25, 25}, "", {}, {}, {}, {}, {}, false, 1},
+    {Kind::DrawSlots, "W", "PanelNumbers", {8, 40, 25, 25}, "", {}, {}, {}, {}, {}, false, 6},
+    {Kind::Label,
+     "Label28",
+     "PanelNumbers",
+     {8, 67, 161, 17},
+     "Numbers Drawn",
+     Face::Bold13,
+     TopCentre},
+    {Kind::Panel,
+     "PanelYes",
+     nullptr,
+     {39, 220, 170, 90},
+     "",
+     {},
+     {},
+     {},
+     successPanelAccessibleName,
+     nullptr,
+     true},
+    {Kind::Label,
+     "Label5",
+     "PanelYes",
+     {9, 7, 151, 30},
+     "Congratulations!",
+     Face::Bold16,
+     TopCentre,
+     Colour::Navy},
+    {Kind::Button,
+     "btnPanelYes",
+     "PanelYes",
+     {54, 57, 65, 26},
+     "Continue",
+     {},
+     {},
+     {},
+     {},
+     &TForm1::btnPanelYesClick},
+    {Kind::Panel,
+     "PanelSorry",
+     nullptr,
+     {39, 220, 170, 90},
+     "",
+     {},
+     {},
+     {},
+     nullptr,
+     nullptr,
+     true},
+    {Kind::Label,
+     "Label6",
+     "PanelSorry",
+     {9, 8, 152, 21},
+     "Sorry, the word was",
+     Face::Bold13,
+     TopCentre,
+     Colour::Navy},
+    {Kind::Label,
+     "LabelShowWord",
+     "PanelSorry",
+     {9, 28, 152, 25},
+     "",
+     Face::Bold16,
+     TopCentre,
+     Colour::Navy},
+    {Kind::Button,
+     "btnPanelSorry",
+     "PanelSorry",
+     {55, 59, 60, 24},
+     "Continue",
+     {},
+     {},
+     {},
+     {},
+     &TForm1::btnPanelSorryClick},
+};
+
+// The cells of a family stand 32 pixels apart from the family's first place.
+constexpr int CellPitch = 32;
+constexpr int SlotsPerRow = 5;
+
+QFont fontOf(Face face) {
+    switch (face) {
+    case Face::Bold13:
+        return uiFont(13, QFont::Bold);
+    case Face::Bold16:
+        return uiFont(16, QFont::Bold);
+    case Face::Window:
+        break;
+    }
+    return uiFont(11);
 }
 
-QLabel *makeCell(QWidget *parent, const QString &name, const QRect &geometry) {
-    QLabel *cell = makeLabel(parent, name.toLatin1().constData(), geometry, {},
-                             uiFont(16, QFont::Bold), Centred);
+QRect cellPlace(const QRect &first, int row, int column) {
+    return first.translated(CellPitch * (column - 1), CellPitch * (row - 1));
+}
+
+// A cell of the grid, a card or the draw slots: bold, centred, black on white until rendered.
+QLabel *makeCell(QWidget *parent, const QString &name, const QRect &place) {
+    QLabel *cell = makeLabel(parent, name.toLatin1().constData(), place, {}, fontOf(Face::Bold16),
+                             Qt::AlignCenter);
     setLabelColours(cell, Qt::white, Qt::black);
     return cell;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry,
+QPushButton *makeButton(QWidget *parent, const char *name, const QRect &place,
                         const QString &text) {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(uiFont(11));
+    button->setGeometry(place);
+    button->setFont(fontOf(Face::Window));
     // Enter presses a focused button, as it would in a dialog.
     button->setAutoDefault(true);
     button->setAccessibleName(text);
     return button;
 }
 
+// A control of one of the plain kinds, or nothing for a family of cells.
+QWidget *makeControl(const Control &control, QWidget *parent, TForm1 *window) {
+    const QString text = TForm1::tr(control.Text);
+    switch (control.Type) {
+    case Kind::Panel:
+        return makePanel(parent, control.Name, control.Place);
+    case Kind::Label: {
+        QLabel *label = makeLabel(parent, control.Name, control.Place, text, fontOf(control.Font),
+                                  control.Align);
+        if (control.Ink)
+            setLabelTextColour(label, toQColor(*control.Ink));
+        return label;
+    }
+    case Kind::Button: {
+        QPushButton *button = makeButton(parent, control.Name, control.Place, text);
+        QObject::connect(button, &QPushButton::clicked, window, control.Click);
+        return button;
+    }
+    case Kind::Meter: {
+        auto *meter = new Meter(toQColor(*control.Ink), PercentPerWord, parent);
+        meter->setObjectName(QLatin1String(control.Name));
+        meter->setGeometry(control.Place);
+        meter->setToolTip(text);
+        return meter;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+template <std::size_t Rows, std::size_t Columns>
+void makeCells(QWidget *parent, const QRect &first,
+               std::array<std::array<QLabel *, Columns>, Rows> &cells) {
+    for (int r = 1; r <= int(Rows); ++r)
+        for (int c = 1; c <= int(Columns); ++c)
+            cells.at(r - 1).at(c - 1) =
+                makeCell(parent, QStringLiteral("L%1%2").arg(r).arg(c), cellPlace(first, r, c));
+}
+
+void makeCardCells(QWidget *parent, const QRect &first, int player,
+                   std::array<QLabel *, CardCellCount> &cells) {
+    for (int r = 1; r <= CardSide; ++r)
+        for (int c = 1; c <= CardSide; ++c)
+            cells.at(cardIndex(r, c)) =
+                makeCell(parent, QStringLiteral("Card%1R%2C%3").arg(player).arg(r).arg(c),
+                         cellPlace(first, r, c));
+}
+
+void makeSlotRow(QWidget *parent, const QRect &first, int firstSlot,
+                 std::array<QLabel *, DrawSlotCount> &cells) {
+    for (int i = firstSlot; i < firstSlot + SlotsPerRow; ++i)
+        cells.at(i - 1) =
+            makeCell(parent, QStringLiteral("W%1").arg(i), cellPlace(first, 1, i - firstSlot + 1));
+}
+
+void makeLogo(QWidget *parent, const Control &control,
+              std::array<QLabel *, logoFrameCount> &images) {
+    for (int i = 0; i < logoFrameCount; ++i) {
+        auto *image = new QLabel(parent);
+        image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        image->setGeometry(control.Place);
+        image->setAlignment(TopLeft);
+        // Only the picture on show holds its pixels; the tick makes each next one.
+        if (i == 0)
+            image->setPixmap(QPixmap::fromImage(logoPicture(i)));
+        image->setAccessibleName(control.Spoken());
+        // Only the first shows at start-up; the tick passes the logo on.
+        image->setVisible(i == 0);
+        images.at(i) = image;
+    }
+}
+
 } // namespace
 
 void TForm1::buildControls(QWidget *client) {
-    const QFont windowFont = uiFont(11);
-    const QFont bold13 = uiFont(13, QFont::Bold);
-    const QFont bold16 = uiFont(16, QFont::Bold);
-
-    m_labelGame = makeLabel(client, "LabelGame", {250, 0, 170, 13},
-                            gameLabelCaption(m_state.LabelGamePattern), windowFont, CentredTop);
-
-    QFrame *panel7 = makePanel(client, "Panel7", {7, 15, 235, 185});
-    panel7->setAccessibleName(tr("Guess grid"));
-    for (int r = 1; r <= GridRows; ++r) {
-        for (int c = 1; c <= GridColumns; ++c)
-            m_grid.at(r - 1).at(c - 1) =
-                makeCell(panel7, QStringLiteral("L%1%2").arg(r).arg(c), cellRect(r, c));
-    }
-    setLabelTextColour(makeLabel(panel7, "Label3", {48, 164, 65, 17}, tr("Exact"), bold13,
-                                 Qt::AlignLeft | Qt::AlignTop),
-                       toQColor(Colour::Green));
-    setLabelTextColour(makeLabel(panel7, "Label4", {120, 164, 65, 17}, tr("In Word"), bold13,
-                                 Qt::AlignLeft | Qt::AlignTop),
-                       toQColor(Colour::Yellow));
-
-    QFrame *panelPlayer1 = makePanel(client, "PanelPlayer1", {250, 15, 170, 185});
-    panelPlayer1->setAccessibleName(tr("Player 1 card"));
-    makeLabel(panelPlayer1, "Label40", {8, 163, 153, 17}, tr("Player 1"), bold13, CentredTop);
-
-    // The logo lies beneath player 2's card, which covers it while two play.
-    for (int i = 0; i < 3; ++i) {
-        auto *image = new QLabel(client);
-        image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-        image->setGeometry(265, 237, 152, 158);
-        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setPixmap(QPixmap::fromImage(logoPicture(i)));
-        image->setAccessibleName(tr("Plimso logo"));
-        image->setVisible(i == 0);
-        m_images.at(i) = image;
-    }
-
-    m_panelPlayer2 = makePanel(client, "PanelPlayer2", {250, 220, 170, 185});
-    m_panelPlayer2->setAccessibleName(tr("Player 2 card"));
-    makeLabel(m_panelPlayer2, "Label2", {8, 163, 153, 17}, tr("Player 2"), bold13, CentredTop);
-    m_panelPlayer2->hide();
-
-    const std::array<QFrame *, 2> cardPanels{panelPlayer1, m_panelPlayer2};
-    for (int p = 1; p <= 2; ++p) {
-        for (int r = 1; r <= CardSide; ++r) {
-            for (int c = 1; c <= CardSide; ++c)
-                m_cards.at(p - 1).at(cardIndex(r, c)) =
-                    makeCell(cardPanels.at(p - 1),
-                             QStringLiteral("Card%1R%2C%3").arg(p).arg(r).arg(c), cellRect(r, c));
+    std::map<std::string_view, QWidget *> made;
+    for (const Control &control : Layout) {
+        QWidget *parent = control.Parent ? made.at(control.Parent) : client;
+        QWidget *widget = makeControl(control, parent, this);
+        switch (control.Type) {
+        case Kind::GuessField:
+            widget = makeGuessField(parent, control.Name, control.Place);
+            break;
+        case Kind::GuessCells:
+            makeCells(parent, control.Place, m_grid);
+            break;
+        case Kind::CardCells:
+            makeCardCells(parent, control.Place, control.Index, m_cards.at(control.Index - 1));
+            break;
+        case Kind::DrawSlots:
+            makeSlotRow(parent, control.Place, control.Index, m_slots);
+            break;
+        case Kind::LogoPictures:
+            makeLogo(parent, control, m_images);
+            break;
+        default:
+            break;
         }
+        if (!widget)
+            continue; // a family: its cells are named one by one
+        made.emplace(control.Name, widget);
+        if (control.Spoken)
+            widget->setAccessibleName(control.Spoken());
+        if (control.Hidden)
+            widget->hide();
     }
+    bindControls(made);
+}
 
-    m_wordMeter = new Meter(wordMeterColour(), PercentPerWord, client);
-    m_wordMeter->setObjectName(QStringLiteral("WordMeter"));
-    m_wordMeter->setGeometry(7, 200, 412, 5);
-    m_wordMeter->setToolTip(tr("Current Score"));
-    m_bestMeter = new Meter(bestMeterColour(), PercentPerWord, client);
-    m_bestMeter->setObjectName(QStringLiteral("BestMeter"));
-    m_bestMeter->setGeometry(7, 205, 412, 5);
-    m_bestMeter->setToolTip(tr("Best Score"));
-
-    QFrame *guessPanel = makePanel(client, "GuessPanel", {39, 220, 170, 57});
-    guessPanel->setAccessibleName(tr("Guess entry"));
-    m_labelPlayer =
-        makeLabel(guessPanel, "LabelPlayer", {8, 5, 153, 17}, playerCaption(1), bold13, CentredTop);
-    makeLabel(guessPanel, "Label60", {4, 32, 61, 13}, tr("Enter Guess:"), windowFont,
-              Qt::AlignRight | Qt::AlignTop);
-    m_edtGuess = new GuessField(guessPanel);
-    m_edtGuess->setObjectName(QStringLiteral("edtGuess"));
-    m_edtGuess->setGeometry(70, 30, 91, 21);
-    m_edtGuess->setFont(windowFont);
+QWidget *TForm1::makeGuessField(QWidget *parent, const char *name, const QRect &place) {
+    m_edtGuess = new GuessField(parent);
+    m_edtGuess->setObjectName(QLatin1String(name));
+    m_edtGuess->setGeometry(place);
+    m_edtGuess->setFont(fontOf(Face::Window));
     m_edtGuess->setMaxLength(m_settings.WordLength);
-    m_edtGuess->setAccessibleName(tr("Enter Guess"));
     // The model follows every keystroke, so that a redraw for some other reason (a dialog
     // closing, an option already in force) puts back the half-typed guess instead of an old one.
     connect(m_edtGuess, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_state.GuessText = text; });
+            [this](const QString &typed) { m_state.GuessText = typed; });
+    return m_edtGuess;
+}
 
-    m_enterGuess = makeButton(client, "EnterGuess", {39, 282, 170, 28}, tr("Check Your Guess"));
-    connect(m_enterGuess, &QPushButton::clicked, this, &TForm1::EnterGuessClick);
-
-    QFrame *panelNumbers = makePanel(client, "PanelNumbers", {39, 315, 170, 90});
-    panelNumbers->setAccessibleName(tr("Numbers Drawn"));
-    for (int i = 1; i <= DrawSlotCount; ++i) {
-        const QRect place =
-            i <= 5 ? QRect(8 + 32 * (i - 1), 9, 25, 25) : QRect(8 + 32 * (i - 6), 40, 25, 25);
-        m_slots.at(i - 1) = makeCell(panelNumbers, QStringLiteral("W%1").arg(i), place);
-    }
-    makeLabel(panelNumbers, "Label28", {8, 67, 161, 17}, tr("Numbers Drawn"), bold13, CentredTop);
-
-    // The result panels lie over the guess panel and its button and hide both while shown.
-    m_panelYes = makePanel(client, "PanelYes", {39, 220, 170, 90});
-    setLabelTextColour(makeLabel(m_panelYes, "Label5", {9, 7, 151, 30}, tr("Congratulations!"),
-                                 bold16, CentredTop),
-                       toQColor(Colour::Navy));
-    m_panelYes->setAccessibleName(tr("Congratulations! You found the word."));
-    m_btnPanelYes = makeButton(m_panelYes, "btnPanelYes", {54, 57, 65, 26}, tr("Continue"));
-    connect(m_btnPanelYes, &QPushButton::clicked, this, &TForm1::btnPanelYesClick);
-    m_panelYes->hide();
-
-    m_panelSorry = makePanel(client, "PanelSorry", {39, 220, 170, 90});
-    setLabelTextColour(makeLabel(m_panelSorry, "Label6", {9, 8, 152, 21}, tr("Sorry, the word was"),
-                                 bold13, CentredTop),
-                       toQColor(Colour::Navy));
-    m_labelShowWord =
-        makeLabel(m_panelSorry, "LabelShowWord", {9, 28, 152, 25}, {}, bold16, CentredTop);
-    setLabelTextColour(m_labelShowWord, toQColor(Colour::Navy));
-    m_btnPanelSorry = makeButton(m_panelSorry, "btnPanelSorry", {55, 59, 60, 24}, tr("Continue"));
-    connect(m_btnPanelSorry, &QPushButton::clicked, this, &TForm1::btnPanelSorryClick);
-    m_panelSorry->hide();
+void TForm1::bindControls(const std::map<std::string_view, QWidget *> &made) {
+    const auto find = [&](const char *name) { return made.at(name); };
+    m_labelGame = static_cast<QLabel *>(find("LabelGame"));
+    m_labelGame->setText(gameLabelCaption(m_state.LabelGamePattern));
+    m_labelPlayer = static_cast<QLabel *>(find("LabelPlayer"));
+    m_labelShowWord = static_cast<QLabel *>(find("LabelShowWord"));
+    m_panelPlayer2 = static_cast<QFrame *>(find("PanelPlayer2"));
+    m_panelYes = static_cast<QFrame *>(find("PanelYes"));
+    m_panelSorry = static_cast<QFrame *>(find("PanelSorry"));
+    m_wordMeter = static_cast<Meter *>(find("WordMeter"));
+    m_bestMeter = static_cast<Meter *>(find("BestMeter"));
+    m_enterGuess = static_cast<QPushButton *>(find("EnterGuess"));
+    m_btnPanelYes = static_cast<QPushButton *>(find("btnPanelYes"));
+    m_btnPanelSorry = static_cast<QPushButton *>(find("btnPanelSorry"));
 
     // Only the guess field and the buttons take the focus, in this order.
     setTabOrder(m_edtGuess, m_enterGuess);

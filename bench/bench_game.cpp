@@ -1,4 +1,4 @@
-// How long the work behind each click takes: a new game, a guess, a turn, a full render.
+// How long the work behind each click takes: a new game, a guess, a whole game, a full render.
 #include "app/frmMain.h"
 #include "game/evaluation.h"
 #include "game/newgame.h"
@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace plimso;
 
@@ -42,6 +44,50 @@ private slots:
         }
     }
 
+    // The letter-by-letter comparison alone, on a guess with exact, misplaced and absent letters.
+    void evaluateGuess() {
+        GameSettings settings;
+        GameState state;
+        Random random;
+        StartNewGame(settings, state, random, [] { return 1; }, {});
+        QString guess = state.SecretWord;
+        std::rotate(guess.begin(), guess.begin() + 1, guess.end());
+        guess[0] = u'z';
+        state.GuessText = guess;
+        SplitGuess(state, settings.WordLength);
+        int exact = 0;
+        QBENCHMARK {
+            const Evaluation evaluation = EvaluateGuess(state, settings.WordLength);
+            ClearLetterMarks(state);
+            exact += evaluation.ExactCount;
+        }
+        QVERIFY(exact >= 0);
+    }
+
+    // One player from a new game to the win: each word is missed once, then found with the
+    // second guess, and its numbers are marked, until five in a row stand on the card.
+    void wholeGame() {
+        GameSettings settings;
+        GameState state;
+        Random random;
+        int now = 0;
+        int words = 0;
+        QBENCHMARK {
+            StartNewGame(settings, state, random, [&] { return ++now; }, {});
+            for (ContinueOutcome outcome = ContinueOutcome::NextTurnStarted;
+                 outcome != ContinueOutcome::Win;) {
+                state.GuessText = QStringLiteral("zzzzz");
+                CheckGuess(settings, state, random);
+                state.GuessText = state.SecretWord;
+                if (CheckGuess(settings, state, random) != GuessOutcome::WordFound)
+                    QFAIL("the secret word was not found");
+                outcome = ContinueAfterSuccess(settings, state, random);
+            }
+            words += state.WordCount;
+        }
+        QVERIFY(words > 0);
+    }
+
     void windowGuessAndRender() {
         TForm1 window([] { return 7; });
         auto *guess = window.findChild<QLineEdit *>("edtGuess");
@@ -50,6 +96,15 @@ private slots:
             window.NewGameClick();
             guess->setText(QStringLiteral("zzzzz"));
             window.EnterGuessClick();
+        }
+    }
+
+    // The work of one tick of the logo, which runs every second for the whole run, without the
+    // repaint it asks for.
+    void logoTick() {
+        TForm1 window([] { return 7; });
+        QBENCHMARK {
+            window.Timer2Timer();
         }
     }
 

@@ -84,12 +84,32 @@ QString shortGuessMessage(int wordLength) {
     return facts ? QLatin1String(facts->ShortGuessMessage) : QString();
 }
 
-QColor wordMeterColour() {
-    return colour(Colour::Lime);
+QString guessGridAccessibleName() {
+    return QObject::tr("Guess grid");
 }
 
-QColor bestMeterColour() {
-    return colour(Colour::Blue);
+QString cardPanelAccessibleName(int player) {
+    return QObject::tr("Player %1 card").arg(player);
+}
+
+QString logoAccessibleName() {
+    return QObject::tr("Plimso logo");
+}
+
+QString guessEntryAccessibleName() {
+    return QObject::tr("Guess entry");
+}
+
+QString guessFieldAccessibleName() {
+    return QObject::tr("Enter Guess");
+}
+
+QString drawSlotsAccessibleName() {
+    return QObject::tr("Numbers Drawn");
+}
+
+QString successPanelAccessibleName() {
+    return QObject::tr("Congratulations! You found the word.");
 }
 
 QString gridCellAccessibleName(int row, int column, const GridCell &cell) {

@@ -42,9 +42,14 @@ QString gameLabelCaption(std::optional<Pattern> pattern);
 // "Please Enter a 5 Letter Word!" and so on.
 QString shortGuessMessage(int wordLength);
 
-// The meters' colours: lime for the current score, blue for the best one.
-QColor wordMeterColour();
-QColor bestMeterColour();
+// What a screen reader speaks for the panels and the controls that do not change.
+QString guessGridAccessibleName();
+QString cardPanelAccessibleName(int player);
+QString logoAccessibleName();
+QString guessEntryAccessibleName();
+QString guessFieldAccessibleName();
+QString drawSlotsAccessibleName();
+QString successPanelAccessibleName();
 
 // "exact", "in word", "no match" (a white cell, whether or not its letter is in the word) or
 // "not used".

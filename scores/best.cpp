@@ -72,12 +72,9 @@ void setCell(QTableWidget *grid, int row, int column, const QString &text) {
 
 } // namespace
 
-TfrmBestScores::TfrmBestScores(BestScoreTable &table, const GameSettings &settings,
-                               GameState &state, QWidget *parent)
+TfrmBestScores::TfrmBestScores(BestScoreTable &table, QWidget *parent)
     : QDialog(parent)
-    , m_table(table)
-    , m_settings(settings)
-    , m_state(state) {
+    , m_table(table) {
     setUpDialogFrame(this, QStringLiteral("frmBestScores"), QStringLiteral("Plimso Best Scores"),
                      {370, 259});
 
@@ -169,19 +166,16 @@ QString TfrmBestScores::pageSummary(int page) const {
 
 void TfrmBestScores::btnResetClick() {
     try {
-        m_table.ResetBestScores();
+        const auto notice = m_table.ResetBestScores();
         Fill();
+        if (notice)
+            showNotice(this, *notice);
     } catch (const Error &error) {
         reportFailure(this, error);
     }
 }
 
 void TfrmBestScores::OKButtonClick() {
-    try {
-        m_table.UpdateBestMeter(m_settings, m_state);
-    } catch (const Error &error) {
-        reportFailure(this, error);
-    }
     accept();
 }
 

@@ -1,8 +1,6 @@
 // The dialog that shows the whole best-score table, a page per word length, and resets it.
 #pragma once
 
-#include "game/gamesettings.h"
-#include "game/gamestate.h"
 #include "scores/bestscores.h"
 
 #include <QDialog>
@@ -17,14 +15,13 @@ class QWidget;
 namespace plimso {
 
 // Created once and shown modally from the menu. It holds nothing of its own: every showing
-// refills it from the table. "OK" also brings the state's best meter up to date; the caller
-// renders it after the dialog closes.
+// refills it from the table, and "Reset" resets it. Closed with "OK" (the result Accepted), the
+// caller brings the best meter up to date; the close box leaves the meter as it is.
 class TfrmBestScores : public QDialog {
     Q_OBJECT
 
 public:
-    TfrmBestScores(BestScoreTable &table, const GameSettings &settings, GameState &state,
-                   QWidget *parent = nullptr);
+    explicit TfrmBestScores(BestScoreTable &table, QWidget *parent = nullptr);
 
 protected:
     // Fills the pages before the dialog appears, each time it is shown.
@@ -38,8 +35,6 @@ private:
     void btnResetClick();
 
     BestScoreTable &m_table;
-    const GameSettings &m_settings;
-    GameState &m_state;
 
     QPushButton *OKButton;
     QPushButton *btnReset;

@@ -1,8 +1,5 @@
 #include "bestscores.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -19,41 +16,48 @@ const QString MissingText = QStringLiteral("0");
 
 // Optional sign, then ASCII digits only: QString::toInt alone would also take surrounding
 // blanks.
+bool isNumberText(const QString &text) {
+    const qsizetype start = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+    return start < text.size() && std::all_of(text.cbegin() + start, text.cend(),
+                                              [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 std::optional<std::int32_t> parseScore(const QString &text) {
-    qsizetype start = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
-    if (start == text.size())
-        return std::nullopt;
-    for (qsizetype i = start; i < text.size(); ++i)
-        if (text.at(i) < u'0' || text.at(i) > u'9')
-            return std::nullopt;
     bool ok = false;
     const int number = text.toInt(&ok, 10);
-    if (!ok)
+    if (!ok || !isNumberText(text))
         return std::nullopt;
     return number;
 }
 
-QString statusProblem(QSettings::Status status) {
-    return status == QSettings::FormatError ? QStringLiteral("is not a readable settings file")
-                                            : QStringLiteral("cannot be accessed");
+StoreFile::Values defaultValues(const std::vector<ScoreValue> &values) {
+    StoreFile::Values defaults;
+    for (const ScoreValue &value : values)
+        defaults[valueName(value)] = value.Field == ScoreField::Name ? DefaultName : DefaultScore;
+    return defaults;
 }
 
-// Moves a store file that the settings could not parse out of the way, so the fresh defaults
-// do not overwrite what the player may still want to recover.
-QString keepUnreadableStoreAside(const QString &fileName) {
-    const QString stem = fileName + QStringLiteral(".unreadable-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = stem;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = stem + u'-' + QString::number(n);
-    if (!QFile::rename(fileName, aside))
-        throw StoreError(QStringLiteral("The best-score file %1 could not be read, and it could "
-                                        "not be moved aside to %2 either. It has been left as it "
-                                        "is, and the best scores have not been loaded.")
-                             .arg(fileName, aside));
-    return QStringLiteral("The best-score file %1 could not be read. It has been kept as %2, and "
-                          "the best scores start again from the defaults.")
-        .arg(fileName, aside);
+// The values that the load writes with their defaults: all thirty in a new store; in a store
+// from before the six- and seven-letter games, which has no "Name46", all but the five-letter
+// entries of the first three patterns, which keep their texts.
+std::vector<ScoreValue> valuesToDefault(const StoreFile::Values &stored) {
+    std::vector<ScoreValue> values;
+    if (!stored.empty() && stored.contains(QStringLiteral("Name46")))
+        return values;
+    for (const ScoreValue &value : writeSequence()) {
+        const bool oldEntry = value.WordLength == 5 && (value.GamePattern == Pattern::FourCorners ||
+                                                        value.GamePattern == Pattern::FiveInARow ||
+                                                        value.GamePattern == Pattern::Blackout);
+        if (stored.empty() || !oldEntry)
+            values.push_back(value);
+    }
+    return values;
+}
+
+QString keptAsideNotice(const QString &path, const QString &problem, const QString &aside) {
+    return QStringLiteral("The best-score file %1 could not be used: %2. It has been kept as %3, "
+                          "and the best scores start again from the defaults.")
+        .arg(path, problem, aside);
 }
 
 } // namespace
@@ -65,85 +69,90 @@ BestScoreTable::BestScoreTable(QString iniFilePath)
 
 BestScoreTable::~BestScoreTable() = default;
 
-std::unique_ptr<QSettings> BestScoreTable::openStore() const {
-    if (m_iniFilePath.isEmpty())
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           QStringLiteral("Kestrane"), QStringLiteral("Plimso"));
-    return std::make_unique<QSettings>(m_iniFilePath, QSettings::IniFormat);
-}
-
 QString BestScoreTable::storeLocation() const {
-    return openStore()->fileName();
+    if (!m_iniFilePath.isEmpty())
+        return m_iniFilePath;
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrane"),
+                     QStringLiteral("Plimso"))
+        .fileName();
 }
 
-void BestScoreTable::setEntryText(const ScoreValue &value, const QString &text) {
-    BestScoreEntry &entry = m_entries.at(entryIndex(value.GamePattern, value.WordLength));
-    (value.Field == ScoreField::Name ? entry.Name : entry.Score) = text;
+void BestScoreTable::takeValues(const StoreFile::Values &values) {
+    for (const ScoreValue &value : loadSequence()) {
+        const auto found = values.find(valueName(value));
+        BestScoreEntry &entry = m_entries.at(entryIndex(value.GamePattern, value.WordLength));
+        (value.Field == ScoreField::Name ? entry.Name : entry.Score) =
+            found == values.end() ? MissingText : found->second;
+    }
+}
+
+StoreFile::Values BestScoreTable::tableValues() const {
+    StoreFile::Values values;
+    for (const ScoreValue &value : writeSequence()) {
+        const BestScoreEntry &entry = m_entries.at(entryIndex(value.GamePattern, value.WordLength));
+        values[valueName(value)] = value.Field == ScoreField::Name ? entry.Name : entry.Score;
+    }
+    return values;
+}
+
+StoreFile::Values
+BestScoreTable::updateStore(const StoreFile &file, const StoreFile::Values &fallback,
+                            const std::function<bool(StoreFile::Values &)> &change,
+                            std::optional<QString> &notice) const {
+    StoreFile::Values values;
+    file.locked([&] {
+        StoreFile::Contents contents = file.read();
+        switch (contents.FileState) {
+        case StoreFile::State::CannotRead:
+            // Saving would replace a file that may hold what the player wants to keep.
+            throw StoreError(saveFailure(file.path(), contents.Problem));
+        case StoreFile::State::NotOurs:
+            notice = keptAsideNotice(file.path(), contents.Problem, file.keepAside());
+            values = fallback;
+            break;
+        case StoreFile::State::Missing:
+            values = fallback;
+            break;
+        case StoreFile::State::Ours:
+            values = std::move(contents.StoredValues);
+            break;
+        }
+        if (change(values) || contents.FileState != StoreFile::State::Ours)
+            file.write(values);
+    });
+    return values;
 }
 
 std::optional<QString> BestScoreTable::LoadBestScores() {
-    const ScoreValueSequence &sequence = loadSequence();
-    std::array<std::optional<QVariant>, BestScoreValueCount> stored;
-    QSettings::Status status = QSettings::NoError;
-    QString fileName;
-    {
-        const auto store = openStore();
-        for (int i = 0; i < BestScoreValueCount; ++i) {
-            const QString name = valueName(sequence.at(i));
-            if (store->contains(name))
-                stored.at(i) = store->value(name);
-        }
-        // The file is parsed when the settings open; its status tells only now, after reading.
-        status = store->status();
-        fileName = store->fileName();
+    const StoreFile file(storeLocation());
+    file.removeLeftovers();
+    // Until the store is read, and if it cannot be, every value reads as missing.
+    takeValues({});
+    const StoreFile::Contents contents = file.read();
+    switch (contents.FileState) {
+    case StoreFile::State::CannotRead:
+        // It counts as empty, but its defaults are not written over what it may hold.
+        throw StoreError(saveFailure(file.path(), contents.Problem));
+    case StoreFile::State::Ours:
+        takeValues(contents.StoredValues);
+        if (valuesToDefault(contents.StoredValues).empty())
+            return std::nullopt;
+        break;
+    case StoreFile::State::Missing:
+    case StoreFile::State::NotOurs:
+        break;
     }
-    // A store that cannot be read counts as empty: every value is missing.
-    if (status != QSettings::NoError)
-        stored.fill(std::nullopt);
-
-    for (int i = 0; i < BestScoreValueCount; ++i) {
-        QString text = MissingText;
-        if (const auto &value = stored.at(i)) {
-            if (value->typeId() != QMetaType::QString)
-                throw StoreError(QStringLiteral("The best-score value \"%1\" in %2 is not text.")
-                                     .arg(valueName(sequence.at(i)), fileName));
-            text = value->toString();
-        }
-        setEntryText(sequence.at(i), text);
-    }
-
     std::optional<QString> notice;
-    if (status == QSettings::FormatError && QFileInfo(fileName).isFile())
-        notice = keepUnreadableStoreAside(fileName);
-
-    const auto exists = [&](const QString &name) {
-        for (int i = 0; i < BestScoreValueCount; ++i)
-            if (valueName(sequence.at(i)) == name)
-                return stored.at(i).has_value();
-        return false;
-    };
-    const bool firstStart = std::none_of(stored.begin(), stored.end(),
-                                         [](const auto &value) { return value.has_value(); });
-    // A store from before the six- and seven-letter games has only the five-letter entries of
-    // the first three patterns; they keep their texts and the other twelve get the default.
-    const bool lacksLongerWords = !firstStart && !exists(QStringLiteral("Name46"));
-    if (firstStart || lacksLongerWords) {
-        Values defaults;
-        std::vector<int> entries;
-        for (const ScoreValue &value : writeSequence()) {
-            if (lacksLongerWords && value.WordLength == 5 &&
-                (value.GamePattern == Pattern::FourCorners ||
-                 value.GamePattern == Pattern::FiveInARow ||
-                 value.GamePattern == Pattern::Blackout))
-                continue;
-            defaults.emplace_back(valueName(value),
-                                  value.Field == ScoreField::Name ? DefaultName : DefaultScore);
-            entries.push_back(entryIndex(value.GamePattern, value.WordLength));
-        }
-        writeValues(defaults);
-        for (int index : entries)
-            m_entries.at(index) = {DefaultName, DefaultScore};
-    }
+    // Another copy may have written meanwhile: what to default is decided again under the lock.
+    takeValues(updateStore(
+        file, {},
+        [](StoreFile::Values &values) {
+            const StoreFile::Values defaults = defaultValues(valuesToDefault(values));
+            for (const auto &[name, text] : defaults)
+                values[name] = text;
+            return !defaults.empty();
+        },
+        notice));
     return notice;
 }
 
@@ -161,10 +170,12 @@ std::int32_t BestScoreTable::scoreNumber(int index) const {
     const Pattern pattern = AllPatterns.at(index / int(AllWordLengths.size()));
     const int length = AllWordLengths.at(index % int(AllWordLengths.size()));
     throw ScoreError(QStringLiteral("The best score for %1 with %2-letter words (value \"%3\") "
-                                    "reads \"%4\", which is not a whole number.")
+                                    "reads \"%4\", which %5.")
                          .arg(QLatin1String(patternFacts(pattern)->LabelCaption),
                               QString::number(length),
-                              valueName(ScoreField::Score, pattern, length), text));
+                              valueName(ScoreField::Score, pattern, length), text,
+                              isNumberText(text) ? QStringLiteral("is too large a number")
+                                                 : QStringLiteral("is not a whole number")));
 }
 
 bool BestScoreTable::IsNewBest(Pattern pattern, int wordLength, std::int32_t score) const {
@@ -172,25 +183,42 @@ bool BestScoreTable::IsNewBest(Pattern pattern, int wordLength, std::int32_t sco
     return index >= 0 && score < scoreNumber(index);
 }
 
-void BestScoreTable::RecordBestScore(Pattern pattern, int wordLength, const QString &name,
-                                     std::int32_t score) {
-    const int index = entryIndex(pattern, wordLength);
-    if (index < 0)
-        return;
-    const QString scoreText = QString::number(score);
-    writeValues({{valueName(ScoreField::Name, pattern, wordLength), name},
-                 {valueName(ScoreField::Score, pattern, wordLength), scoreText}});
-    m_entries.at(index).Name = name;
-    m_entries.at(index).Score = scoreText;
+std::optional<QString> BestScoreTable::RecordBestScore(Pattern pattern, int wordLength,
+                                                       const QString &name, std::int32_t score) {
+    if (entryIndex(pattern, wordLength) < 0)
+        return std::nullopt;
+    const QString nameValue = valueName(ScoreField::Name, pattern, wordLength);
+    const QString scoreValue = valueName(ScoreField::Score, pattern, wordLength);
+    std::optional<QString> notice;
+    // Another running copy may have recorded a better score since this one loaded: the store's
+    // own best at the moment of writing decides, and the table takes whatever the store holds.
+    takeValues(updateStore(
+        StoreFile(storeLocation()), tableValues(),
+        [&](StoreFile::Values &values) {
+            const auto stored = values.find(scoreValue);
+            const auto best = parseScore(stored == values.end() ? MissingText : stored->second);
+            if (best && *best <= score)
+                return false;
+            values[nameValue] = name;
+            values[scoreValue] = QString::number(score);
+            return true;
+        },
+        notice));
+    return notice;
 }
 
-void BestScoreTable::ResetBestScores() {
-    m_entries.fill({DefaultName, DefaultScore});
-    Values defaults;
-    for (const ScoreValue &value : writeSequence())
-        defaults.emplace_back(valueName(value),
-                              value.Field == ScoreField::Name ? DefaultName : DefaultScore);
-    writeValues(defaults);
+std::optional<QString> BestScoreTable::ResetBestScores() {
+    std::optional<QString> notice;
+    const StoreFile::Values defaults =
+        defaultValues({writeSequence().begin(), writeSequence().end()});
+    takeValues(updateStore(
+        StoreFile(storeLocation()), defaults,
+        [&](StoreFile::Values &values) {
+            values = defaults;
+            return true;
+        },
+        notice));
+    return notice;
 }
 
 void BestScoreTable::UpdateBestMeter(const GameSettings &settings, GameState &state) const {
@@ -198,21 +226,6 @@ void BestScoreTable::UpdateBestMeter(const GameSettings &settings, GameState &st
     if (index < 0)
         return;
     state.BestMeterPercent = meterPercent(scoreNumber(index));
-}
-
-void BestScoreTable::writeValues(const Values &values) const {
-    const auto store = openStore();
-    // Qt keeps only the first error a QSettings meets, so a store that already failed to open
-    // would hide a failed write; and writing over a file that failed to parse would destroy it.
-    if (store->status() != QSettings::NoError)
-        throw StoreError(QStringLiteral("The best scores could not be saved: %1 %2.")
-                             .arg(store->fileName(), statusProblem(store->status())));
-    for (const auto &[name, text] : values)
-        store->setValue(name, text);
-    store->sync();
-    if (store->status() != QSettings::NoError)
-        throw StoreError(QStringLiteral("The best scores could not be saved to %1: it %2.")
-                             .arg(store->fileName(), statusProblem(store->status())));
 }
 
 } // namespace plimso

@@ -4,18 +4,15 @@
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
 #include "scores/scoreerrors.h"
+#include "scores/storefile.h"
 #include "scores/valuenames.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <optional>
-#include <utility>
-#include <vector>
-
-class QSettings;
 
 namespace plimso {
 
@@ -27,18 +24,20 @@ struct BestScoreEntry {
     friend bool operator==(const BestScoreEntry &, const BestScoreEntry &) = default;
 };
 
-// The fifteen best scores in memory and their lasting copy in the store. Every change goes to
-// both, so after each operation they agree (apart from values missing from the store, which
-// read as "0").
+// The fifteen best scores in memory and their lasting copy in the store. Every change is made
+// to the store first, under its lock and against what the store holds at that moment, and the
+// table then takes what the store holds; so after each operation they agree (apart from values
+// missing from the store, which read as "0"), even with other copies of the game running.
 //
-// The store holds thirty text values ("Name4", "Score4", ... "ScoreBox7") at the top level of
-// the settings of organisation "Kestrane", application "Plimso": on Windows directly in the
-// registry key HKEY_CURRENT_USER\Software\Kestrane\Plimso, on Linux in the [General] section
-// of $XDG_CONFIG_HOME/Kestrane/Plimso.conf (~/.config by default).
+// The store holds thirty text values ("Name4", "Score4", ... "ScoreBox7") in the [General]
+// section of the settings file of organisation "Kestrane", application "Plimso": the file
+// $XDG_CONFIG_HOME/Kestrane/Plimso.conf (~/.config by default), where the Qt settings classes
+// keep it on Linux and in their format, but read and written by StoreFile so that saves are
+// locked, whole and never queued.
 //
-// Failures are thrown: ScoreError for a score text that is not a 32-bit decimal whole number,
-// StoreError for a store that cannot be written or holds a value that is not text. Whatever an
-// operation did before the failure stays done.
+// Every stored value reads as the text the file holds. Failures are thrown: ScoreError for a
+// score text that is not a 32-bit decimal whole number, StoreError for a store that cannot be
+// read or written. A failed write changes neither the store nor the table.
 class BestScoreTable {
 public:
     // The player's own store.
@@ -54,9 +53,11 @@ public:
     QString storeLocation() const;
 
     // Fills the table from the store and writes the defaults where the store is new, or lacks
-    // the six- and seven-letter entries. A store file that cannot be read is moved aside, never
-    // overwritten, and the load goes on as with an empty store; the result then tells the
-    // player where the old file was kept.
+    // the six- and seven-letter entries. A store file that is not one this game wrote (not
+    // text, not parseable, values of something else) is moved aside, never overwritten, and
+    // the load goes on as with an empty store; the result then tells the player where the old
+    // file was kept. The save operations below do the same should such a file appear later.
+    // Files that killed saves left behind are removed first.
     std::optional<QString> LoadBestScores();
 
     // Nothing for a pattern and word length outside the table.
@@ -65,24 +66,29 @@ public:
     // True only when score is strictly lower than the entry's; a tie keeps the earlier holder.
     bool IsNewBest(Pattern pattern, int wordLength, std::int32_t score) const;
 
-    // Writes the name unchanged and the score without leading zeros, to the store first and
-    // then to memory, so a failed write leaves the entry as it was.
-    void RecordBestScore(Pattern pattern, int wordLength, const QString &name, std::int32_t score);
+    // Writes the name unchanged and the score without leading zeros, unless the store holds an
+    // equal or better score by then (another copy may have written it); the table then takes
+    // what the store holds.
+    std::optional<QString> RecordBestScore(Pattern pattern, int wordLength, const QString &name,
+                                           std::int32_t score);
 
-    // Sets every entry to "Kestrane" and "25", in memory first and then in the store.
-    void ResetBestScores();
+    // Sets every entry to "Kestrane" and "25", in the store and then in memory.
+    std::optional<QString> ResetBestScores();
 
     // Asks the best meter for 4 percent per word of the settings' best score; a pair outside
     // the table leaves it. Fits StartNewGame's BestMeterUpdate through std::bind_front.
     void UpdateBestMeter(const GameSettings &settings, GameState &state) const;
 
 private:
-    using Values = std::vector<std::pair<QString, QString>>;
-
-    std::unique_ptr<QSettings> openStore() const;
-    void writeValues(const Values &values) const;
     std::int32_t scoreNumber(int index) const;
-    void setEntryText(const ScoreValue &value, const QString &text);
+    // Every entry from the stored values, "0" for those missing.
+    void takeValues(const StoreFile::Values &values);
+    StoreFile::Values tableValues() const;
+    // Under the lock: reads the store afresh (fallback stands in for a missing file or one kept
+    // aside), lets change alter the values, writes them if needed and returns them.
+    StoreFile::Values updateStore(const StoreFile &file, const StoreFile::Values &fallback,
+                                  const std::function<bool(StoreFile::Values &)> &change,
+                                  std::optional<QString> &notice) const;
 
     QString m_iniFilePath; // empty for the player's own store
     std::array<BestScoreEntry, BestScoreEntryCount> m_entries;

@@ -61,6 +61,13 @@ QString valueName(ScoreField field, Pattern pattern, int wordLength) {
     return name;
 }
 
+bool isValueName(const QString &name) {
+    for (const ScoreValue &value : WriteSequence)
+        if (valueName(value) == name)
+            return true;
+    return false;
+}
+
 int entryIndex(Pattern pattern, int wordLength) {
     if (!inTable(pattern, wordLength))
         return -1;

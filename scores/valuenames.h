@@ -30,6 +30,9 @@ inline QString valueName(const ScoreValue &value) {
     return valueName(value.Field, value.GamePattern, value.WordLength);
 }
 
+// True for the thirty names above and nothing else; the names are case-sensitive.
+bool isValueName(const QString &name);
+
 // Where the entry of a pattern and word length lies in the table, 0 to 14, or -1 for a pair
 // that has no entry.
 int entryIndex(Pattern pattern, int wordLength);

@@ -1,7 +1,9 @@
 #include "winner.h"
 
 #include "dialoglook.h"
+
 #include "failurebox.h"
+#include "look/meaning.h"
 
 #include "look/selectallfield.h"
 
@@ -20,8 +22,8 @@ constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
 
 } // namespace
 
-TfrmWinner::TfrmWinner(BestScoreTable &table, const GameSettings &settings, const GameState &state,
-                       QWidget *parent)
+TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings,
+                       const GameState &state, QWidget *parent)
     : QDialog(parent)
     , m_table(table)
     , m_settings(settings)
@@ -113,7 +115,7 @@ void TfrmWinner::showEvent(QShowEvent *event) {
 void TfrmWinner::FormActivate() {
     PanelScore->hide();
     if (m_state.CurrentPlayer == 1 || m_state.CurrentPlayer == 2) {
-        const QString player = QStringLiteral("Player %1").arg(m_state.CurrentPlayer);
+        const QString player = playerCaption(m_state.CurrentPlayer);
         setCaption(LPlayer, player, QStringLiteral("Winner: %1").arg(player));
     }
     if (const PatternFacts *pattern = patternFacts(m_settings.GamePattern)) {
@@ -141,14 +143,11 @@ void TfrmWinner::FormActivate() {
 }
 
 void TfrmWinner::OKButtonClick() {
-    try {
-        if (m_table.IsNewBest(m_settings.GamePattern, m_settings.WordLength, m_state.WordCount))
-            m_table.RecordBestScore(m_settings.GamePattern, m_settings.WordLength,
-                                    edtScoreName->text(), m_state.WordCount);
-    } catch (const Error &error) {
-        reportFailure(this, error);
-    }
     accept();
+}
+
+QString TfrmWinner::chosenName() const {
+    return edtScoreName->text();
 }
 
 } // namespace plimso

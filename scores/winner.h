@@ -15,15 +15,20 @@ class QPushButton;
 
 namespace plimso {
 
-// Created once and shown modally after every win; it reads the game as it stands at the win.
+// Created once and shown modally after every win; it reads the game as it stands at the win
+// and changes nothing.
 // The name field keeps its text from one showing to the next, so the name typed at the last
 // new best is offered again.
 class TfrmWinner : public QDialog {
     Q_OBJECT
 
 public:
-    TfrmWinner(BestScoreTable &table, const GameSettings &settings, const GameState &state,
+    TfrmWinner(const BestScoreTable &table, const GameSettings &settings, const GameState &state,
                QWidget *parent = nullptr);
+
+    // The name in the field, as typed. Closed with "OK", the dialog leaves it to the caller to
+    // record a new best under it (recordWinner); the close box records nothing.
+    QString chosenName() const;
 
 protected:
     // Fills the dialog before it appears, each time it is shown.
@@ -33,7 +38,7 @@ private:
     void FormActivate();
     void OKButtonClick();
 
-    BestScoreTable &m_table;
+    const BestScoreTable &m_table;
     const GameSettings &m_settings;
     const GameState &m_state;
 

@@ -1,6 +1,8 @@
 // The pictures the program draws: the logo frames, the board icon and the publisher's logo.
 #include "app/artwork.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QSet>
 #include <QTest>
 
@@ -57,10 +59,13 @@ private slots:
     void logoSquares_data();
     void logoSquares();
     void squaresPassTheirColoursOn();
+    void turningALogoEqualsDrawingIt_data();
+    void turningALogoEqualsDrawingIt();
     void nameRisesFromLowerLeftToUpperRight();
     void boardIcon_data();
     void boardIcon();
     void windowIconHoldsEverySize();
+    void windowIconScalesAndGreysAsAPixmapIconWould();
     void publisherLogo();
 };
 
@@ -133,6 +138,28 @@ void TestArtwork::squaresPassTheirColoursOn() {
     QCOMPARE(first, second);
 }
 
+void TestArtwork::turningALogoEqualsDrawingIt_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    for (int from = 0; from < 3; ++from) {
+        for (int to = 0; to < 3; ++to)
+            QTest::addRow("frame %d to %d", from, to) << from << to;
+    }
+    QTest::newRow("frame 2 to 4, which wraps to 1") << 2 << 4;
+}
+
+void TestArtwork::turningALogoEqualsDrawingIt() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const QImage drawn = logoPicture(to);
+    // As drawn, and in the 32-bit form a pixmap on the screen holds it.
+    for (QImage::Format format : {QImage::Format_RGB888, QImage::Format_RGB32}) {
+        QImage turned = logoPicture(from).convertToFormat(format);
+        turnLogoTo(turned, to);
+        QCOMPARE(turned.convertToFormat(drawn.format()), drawn);
+    }
+}
+
 void TestArtwork::nameRisesFromLowerLeftToUpperRight() {
     const QImage picture = logoPicture(0);
     // The ink's mean height in the left and in the right half of the picture.
@@ -199,6 +226,21 @@ void TestArtwork::windowIconHoldsEverySize() {
     // The window's icon has white grid lines.
     QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32),
              plimso::boardIcon(48, Qt::white));
+}
+
+void TestArtwork::windowIconScalesAndGreysAsAPixmapIconWould() {
+    QIcon pixmaps;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        pixmaps.addPixmap(QPixmap::fromImage(plimso::boardIcon(size, Qt::white)));
+    const QIcon icon = windowIcon();
+    for (int size : {16, 256})
+        QCOMPARE(icon.pixmap(QSize(size, size)).toImage(),
+                 pixmaps.pixmap(QSize(size, size)).toImage());
+    // A size between those drawn, and the disabled look.
+    QCOMPARE(icon.pixmap(QSize(20, 20)).toImage(), pixmaps.pixmap(QSize(20, 20)).toImage());
+    QCOMPARE(icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage(),
+             pixmaps.pixmap(QSize(32, 32), QIcon::Disabled).toImage());
+    QCOMPARE(icon.actualSize(QSize(40, 40)), pixmaps.actualSize(QSize(40, 40)));
 }
 
 void TestArtwork::publisherLogo() {

@@ -96,10 +96,12 @@ private slots:
 
     void badScoreTextIsReported_data();
     void badScoreTextIsReported();
-    void valueThatIsNotTextIsReported();
+    void everyValueReadsAsTheTextTheFileHolds_data();
+    void everyValueReadsAsTheTextTheFileHolds();
     void unwritableStoreIsReported_data();
     void unwritableStoreIsReported();
-    void failedWritesKeepTheirOrder();
+    void failedWriteChangesNothing();
+    void foreignFileMetWhenSavingIsKeptAside();
     void unreadableStoreIsKeptAside_data();
     void unreadableStoreIsKeptAside();
 
@@ -291,6 +293,11 @@ void TestBestScores::recordedNameRoundTripsAndTouchesNothingElse_data() {
     QTest::newRow("looks like a value") << "Score5=1";
     QTest::newRow("leading at sign") << "@Variant(1)";
     QTest::newRow("quotes and backslashes") << R"("Ann" \n \\ \)";
+    QTest::newRow("control characters") << QStringLiteral("a\tb\x01c\x7f\x1b1");
+    QTest::newRow("digits after a zero character") << QString::fromLatin1("a\0"
+                                                                          "12b",
+                                                                          5);
+    QTest::newRow("leading blank only") << " Ann";
 }
 
 void TestBestScores::recordedNameRoundTripsAndTouchesNothingElse() {
@@ -308,6 +315,11 @@ void TestBestScores::recordedNameRoundTripsAndTouchesNothingElse() {
     BestScoreTable reloaded(m_store);
     QCOMPARE(reloaded.LoadBestScores(), std::nullopt);
     COMPARE_VALUES(tableContents(reloaded), expected);
+
+    // The file is exactly what the settings classes write for the same values.
+    const QString twin = m_folder->filePath(QStringLiteral("twin.conf"));
+    writeStore(twin, expected);
+    QCOMPARE(fileBytes(m_store), fileBytes(twin));
 }
 
 void TestBestScores::resetRestoresEveryDefault() {
@@ -327,17 +339,22 @@ void TestBestScores::resetRestoresEveryDefault() {
 
 void TestBestScores::badScoreTextIsReported_data() {
     QTest::addColumn<QString>("stored");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("empty") << "";
-    QTest::newRow("trailing letters") << "12x";
-    QTest::newRow("surrounding blanks") << " 12 ";
-    QTest::newRow("beyond 32 bits") << "99999999999";
-    QTest::newRow("one past the 32-bit limit") << "2147483648";
-    QTest::newRow("fraction") << "12.5";
+    QTest::addColumn<QString>("reason");
+    const QString notNumber = QStringLiteral("is not a whole number");
+    const QString tooLarge = QStringLiteral("is too large a number");
+    QTest::newRow("letters") << "abc" << notNumber;
+    QTest::newRow("empty") << "" << notNumber;
+    QTest::newRow("trailing letters") << "12x" << notNumber;
+    QTest::newRow("surrounding blanks") << " 12 " << notNumber;
+    QTest::newRow("beyond 32 bits") << "99999999999999999999" << tooLarge;
+    QTest::newRow("one past the 32-bit limit") << "2147483648" << tooLarge;
+    QTest::newRow("one below the 32-bit limit") << "-2147483649" << tooLarge;
+    QTest::newRow("fraction") << "12.5" << notNumber;
 }
 
 void TestBestScores::badScoreTextIsReported() {
     QFETCH(QString, stored);
+    QFETCH(QString, reason);
     StoreValues values = defaultStore();
     values["ScoreOut7"] = stored;
     writeStore(m_store, values);
@@ -353,6 +370,7 @@ void TestBestScores::badScoreTextIsReported() {
             const QString message = QString::fromUtf8(error.what());
             QVERIFY2(message.contains(QStringLiteral("\"ScoreOut7\"")), qPrintable(message));
             QVERIFY2(message.contains(u'"' + stored + u'"'), qPrintable(message));
+            QVERIFY2(message.contains(reason), qPrintable(message));
         }
     };
     checkMessage([&] { table.IsNewBest(Pattern::Blackout, 7, 3); });
@@ -368,27 +386,40 @@ void TestBestScores::badScoreTextIsReported() {
     COMPARE_VALUES(readStore(m_store), values);
 }
 
-void TestBestScores::valueThatIsNotTextIsReported() {
+void TestBestScores::everyValueReadsAsTheTextTheFileHolds_data() {
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a list by hand") << QByteArray("Ann, Bob") << "Ann, Bob";
+    QTest::newRow("quoted parts of a list") << QByteArray(R"("Ann", "Bob")") << "Ann, Bob";
+    QTest::newRow("another type") << QByteArray("@Rect(1 2 3 4)") << "@Rect(1 2 3 4)";
+    QTest::newRow("bytes") << QByteArray("@ByteArray(Ann)") << "@ByteArray(Ann)";
+    QTest::newRow("blanks around") << QByteArray("  Ann  ") << "Ann";
+    QTest::newRow("quoted blanks") << QByteArray(R"(" Ann ")") << " Ann ";
+    QTest::newRow("escapes") << QByteArray(R"(Ann\tB\x6f\x62)") << "Ann\tBob";
+    QTest::newRow("carried on to the next line") << QByteArray("Ann \\\n Bob") << "Ann  Bob";
+}
+
+void TestBestScores::everyValueReadsAsTheTextTheFileHolds() {
+    QFETCH(QByteArray, written);
+    QFETCH(QString, text);
     StoreValues values = distinctStore();
-    values.erase("ScoreX");
+    values.erase("Name5");
     writeStore(m_store, values);
     {
         QFile file(m_store);
         QVERIFY(file.open(QIODevice::Append));
-        // Unquoted commas make the value a list.
-        file.write("ScoreX=1, 2\n");
+        file.write("Name5=" + written + "\n");
     }
     BestScoreTable table(m_store);
-    try {
-        table.LoadBestScores();
-        QFAIL("no failure reported");
-    } catch (const StoreError &error) {
-        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("\"ScoreX\"")),
-                 error.what());
-    }
-    // The values before it in the reading order are in; those after it are not.
-    QCOMPARE(table.BestScoreFor(Pattern::XMarksTheSpot, 7)->Name, values["NameX7"]);
-    QCOMPARE(table.BestScoreFor(Pattern::XMarksTheSpot, 6)->Score, QString());
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    values["Name5"] = text;
+    COMPARE_VALUES(tableContents(table), values);
+    // Saving another entry keeps the text, and the file stays one the settings classes read.
+    table.RecordBestScore(Pattern::BoxMeIn, 7, QStringLiteral("Cy"), 1);
+    values["NameBox7"] = "Cy";
+    values["ScoreBox7"] = "1";
+    COMPARE_VALUES(readStore(m_store), values);
+    COMPARE_VALUES(tableContents(table), values);
 }
 
 void TestBestScores::unwritableStoreIsReported_data() {
@@ -419,20 +450,53 @@ void TestBestScores::unwritableStoreIsReported() {
                  (BestScoreEntry{"0", "0"}));
 }
 
-void TestBestScores::failedWritesKeepTheirOrder() {
+void TestBestScores::failedWriteChangesNothing() {
     BestScoreTable table(m_store);
     table.LoadBestScores();
     table.RecordBestScore(Pattern::FourCorners, 6, QStringLiteral("Ann"), 9);
-    QVERIFY(QFile::remove(m_store));
+    const StoreValues before = tableContents(table);
+    const QString aside = m_store + QStringLiteral(".away");
+    QVERIFY(QFile::rename(m_store, aside));
     QVERIFY(QDir().mkpath(m_store));
 
-    // The store is written first: its failure leaves the entry as it was.
     QVERIFY_THROWS_EXCEPTION(StoreError, table.RecordBestScore(Pattern::FourCorners, 6, "Bob", 3));
-    QCOMPARE(table.BestScoreFor(Pattern::FourCorners, 6), (BestScoreEntry{"Ann", "9"}));
-
-    // Memory is reset first: it stays reset though the store failed.
     QVERIFY_THROWS_EXCEPTION(StoreError, table.ResetBestScores());
-    COMPARE_VALUES(tableContents(table), defaultStore());
+    COMPARE_VALUES(tableContents(table), before);
+
+    // Once the store works again, nothing of the failed saves reaches it.
+    QVERIFY(QDir().rmdir(m_store));
+    QVERIFY(QFile::rename(aside, m_store));
+    table.RecordBestScore(Pattern::BoxMeIn, 5, QStringLiteral("Cy"), 4);
+    StoreValues expected = before;
+    expected["NameBox"] = "Cy";
+    expected["ScoreBox"] = "4";
+    COMPARE_VALUES(readStore(m_store), expected);
+    COMPARE_VALUES(tableContents(table), expected);
+}
+
+void TestBestScores::foreignFileMetWhenSavingIsKeptAside() {
+    writeStore(m_store, distinctStore());
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    // Something else takes the file's place while the game runs.
+    const QByteArray foreign("[Window]\nwidth=640\n");
+    writeBytes(m_store, foreign);
+
+    const std::optional<QString> notice =
+        table.RecordBestScore(Pattern::FourCorners, 5, QStringLiteral("Ann"), 0);
+    QVERIFY(notice.has_value());
+    const QDir folder(QFileInfo(m_store).absolutePath());
+    const QStringList kept =
+        folder.entryList({QStringLiteral("Plimso.conf.unreadable-*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(fileBytes(folder.filePath(kept.first())), foreign);
+    QVERIFY2(notice->contains(folder.filePath(kept.first())), qPrintable(*notice));
+    // The new store holds the whole table, the new best included.
+    StoreValues expected = distinctStore();
+    expected["Name4"] = "Ann";
+    expected["Score4"] = "0";
+    COMPARE_VALUES(readStore(m_store), expected);
+    COMPARE_VALUES(tableContents(table), expected);
 }
 
 void TestBestScores::unreadableStoreIsKeptAside_data() {
@@ -440,6 +504,14 @@ void TestBestScores::unreadableStoreIsKeptAside_data() {
     QTest::newRow("unclosed section") << QByteArray("[General\nName4=Ann\nScore4=3\n");
     QTest::newRow("line without a value") << QByteArray("[General]\nName4=Ann\nScore4\n");
     QTest::newRow("binary") << QByteArray("\xff\xfe\x00\x01\x02garbage", 12);
+    // Every line holds an equals sign, so the settings classes read it as values.
+    QTest::newRow("binary that holds equals signs")
+        << QByteArray("\x89PNG=\x01\x02\n\x1a=\x00\x00\xff\nName4=\x10\x11", 22);
+    QTest::newRow("not UTF-8") << QByteArray("[General]\nName4=Zo\xeb\nScore4=3\n");
+    QTest::newRow("values under another section") << QByteArray("[Scores]\nName4=Ann\nScore4=3\n");
+    QTest::newRow("a value that is not ours")
+        << QByteArray("[General]\nName4=Ann\nScore4=3\nColour=blue\n");
+    QTest::newRow("names in another case") << QByteArray("[General]\nname4=Ann\nscore4=3\n");
 }
 
 void TestBestScores::unreadableStoreIsKeptAside() {

@@ -111,7 +111,7 @@ void TestInvariants::damageIsCaught_data() {
         << "marked but was never drawn";
     QTest::newRow("a count the card does not show")
         << Damage([](GameState &s) { ++s.lineCount(1, Line::Row2); })
-        << "count 4 is 1 but the card shows 0";
+        << "row 2 count is 1 but the card shows 0";
     QTest::newRow("a row skipped")
         << Damage([](GameState &s) { s.GuessRow = 4; }) << "in a used row (GuessRow 4)";
     QTest::newRow("a row written but not counted")

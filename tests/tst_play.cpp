@@ -1,5 +1,6 @@
 // Whole games played through the real window from the keyboard.
 #include "app/frmMain.h"
+#include "app/meter.h"
 #include "modal.h"
 
 #include <QLabel>
@@ -159,6 +160,9 @@ void TestPlay::gameIsPlayedToAWinFromTheKeyboard() {
     QVERIFY2(won, "five in a row is won within forty words");
     QCOMPARE(winnerCaption, QStringLiteral("We Have A Winner"));
     QVERIFY(wordsAtWin >= 1);
+    // The window records the new best that "OK" confirmed, and the fresh game's meter shows it.
+    if (wordsAtWin < 25)
+        QCOMPARE(m_window->findChild<Meter *>("BestMeter")->percent(), 4 * wordsAtWin);
     // A fresh game follows, with the focus back in the guess field.
     QCOMPARE(m_window->state().WordCount, 1);
     QCOMPARE(m_window->state().GuessRow, 1);

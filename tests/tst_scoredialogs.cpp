@@ -2,7 +2,9 @@
 #include "darkdesktop.h"
 #include "scores/best.h"
 #include "scores/bestscores.h"
+#include "scores/failurebox.h"
 #include "scores/winner.h"
+#include "scores/winrecord.h"
 #include "storefixture.h"
 
 #include <QAbstractButton>
@@ -128,6 +130,8 @@ private slots:
 
 private:
     std::unique_ptr<BestScoreTable> loadedTable(const StoreValues &values);
+    void finish(BestScoreTable &table, const TfrmWinner &dialog);
+    void finish(BestScoreTable &table, const TfrmBestScores &dialog);
     void blockStore();
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -159,6 +163,30 @@ std::unique_ptr<BestScoreTable> TestScoreDialogs::loadedTable(const StoreValues 
     auto table = std::make_unique<BestScoreTable>(m_store);
     table->LoadBestScores();
     return table;
+}
+
+// What the window does once the winner dialog has closed: "OK" records a new best under the
+// name typed, and a failure of ours is shown in a message box.
+void TestScoreDialogs::finish(BestScoreTable &table, const TfrmWinner &dialog) {
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    try {
+        if (const auto notice = recordWinner(table, m_settings, m_state, dialog.chosenName()))
+            showNotice(nullptr, *notice);
+    } catch (const Error &failure) {
+        reportFailure(nullptr, failure);
+    }
+}
+
+// And once the Best Scores dialog has closed: "OK" brings the best meter up to date.
+void TestScoreDialogs::finish(BestScoreTable &table, const TfrmBestScores &dialog) {
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    try {
+        table.UpdateBestMeter(m_settings, m_state);
+    } catch (const Error &failure) {
+        reportFailure(nullptr, failure);
+    }
 }
 
 // Root writes through permission bits, so the store is blocked by putting a folder in its place.
@@ -219,7 +247,7 @@ void TestScoreDialogs::layout() {
     if (winner)
         dialog = std::make_unique<TfrmWinner>(table, m_settings, m_state);
     else
-        dialog = std::make_unique<TfrmBestScores>(table, m_settings, m_state);
+        dialog = std::make_unique<TfrmBestScores>(table);
 
     QCOMPARE(dialog->windowTitle(),
              winner ? QStringLiteral("We Have A Winner") : QStringLiteral("Plimso Best Scores"));
@@ -251,7 +279,7 @@ void TestScoreDialogs::layout() {
 
 void TestScoreDialogs::bestScoreGridsShowThreeColumnsAndSixRows() {
     auto table = loadedTable({});
-    TfrmBestScores dialog(*table, m_settings, m_state);
+    TfrmBestScores dialog(*table);
     dialog.show();
     for (int page = 1; page <= 3; ++page) {
         auto *grid =
@@ -281,7 +309,7 @@ void TestScoreDialogs::bestScoreGridsShowThreeColumnsAndSixRows() {
 
 void TestScoreDialogs::gridsFillTheirPlaceWithoutABand() {
     auto table = loadedTable({});
-    TfrmBestScores dialog(*table, m_settings, m_state);
+    TfrmBestScores dialog(*table);
     dialog.show();
     auto *pages = child<QTabWidget>(dialog, "PageControl1");
     for (int page = 1; page <= 3; ++page) {
@@ -321,7 +349,7 @@ void TestScoreDialogs::dialogsKeepTheirFaceOnADarkDesktop() {
     if (winner)
         dialog = std::make_unique<TfrmWinner>(*table, m_settings, m_state);
     else
-        dialog = std::make_unique<TfrmBestScores>(*table, m_settings, m_state);
+        dialog = std::make_unique<TfrmBestScores>(*table);
     dialog->show();
     const QImage image = dialog->grab().toImage();
     const QColor face = image.pixelColor(2, 2);
@@ -428,6 +456,7 @@ void TestScoreDialogs::nameFieldOnlyForANewBest() {
         QTest::keyClick(&dialog, Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        finish(*table, dialog);
         QCOMPARE(fileBytes(m_store), before);
         QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5)->Score, best);
     }
@@ -461,6 +490,7 @@ void TestScoreDialogs::newBestIsRecordedAsTyped() {
     });
     QTimer::singleShot(5000, &dialog, &QDialog::reject);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    finish(*table, dialog);
 
     StoreValues expected = defaultStore();
     expected["NameBox6"] = typed;
@@ -478,6 +508,7 @@ void TestScoreDialogs::closeBoxRecordsNothing() {
     QVERIFY(child<QWidget>(dialog, "PanelScore")->isVisible());
     QTest::keyClicks(child<QWidget>(dialog, "edtScoreName"), QStringLiteral("Ann"));
     dialog.close();
+    finish(*table, dialog);
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -496,6 +527,7 @@ void TestScoreDialogs::secondNewBestOffersTheFirstName() {
     QTest::keyClicks(name, QStringLiteral("Ann"));
     QTest::mouseClick(child<QWidget>(dialog, "OKButton"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+    finish(*table, dialog);
 
     // A win that is no new best leaves the field alone.
     m_state.WordCount = 30;
@@ -522,6 +554,7 @@ void TestScoreDialogs::secondNewBestOffersTheFirstName() {
     QTRY_COMPARE(name->selectedText(), QStringLiteral("Ann"));
     QTest::keyClicks(name, QStringLiteral("Bo"));
     QTest::keyClick(name, Qt::Key_Return);
+    finish(*table, dialog);
     QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Bo", "10"}));
 }
 
@@ -542,6 +575,7 @@ void TestScoreDialogs::winnerReportsAScoreThatIsNotANumber() {
     }
     MessageBoxWatcher watcher;
     QTest::mouseClick(child<QWidget>(dialog, "OKButton"), Qt::LeftButton);
+    finish(*table, dialog);
     VERIFY_ONE_FAILURE_SAYING(watcher, QStringLiteral("\"12x\""));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(fileBytes(m_store), before);
@@ -557,6 +591,7 @@ void TestScoreDialogs::winnerReportsAStoreThatCannotBeWritten() {
 
     MessageBoxWatcher watcher;
     QTest::mouseClick(child<QWidget>(dialog, "OKButton"), Qt::LeftButton);
+    finish(*table, dialog);
     VERIFY_ONE_FAILURE_SAYING(watcher, m_store);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Kestrane", "25"}));
@@ -566,7 +601,7 @@ void TestScoreDialogs::pagesShowTheTable() {
     StoreValues values = distinctStore();
     values.erase("NameX6");
     auto table = loadedTable(values);
-    TfrmBestScores dialog(*table, m_settings, m_state);
+    TfrmBestScores dialog(*table);
     dialog.show();
 
     auto *pages = child<QTabWidget>(dialog, "PageControl1");
@@ -600,7 +635,7 @@ void TestScoreDialogs::pagesShowTheTable() {
 void TestScoreDialogs::resetWritesTheDefaultsAndRefills() {
     auto table = loadedTable(distinctStore());
     m_state.BestMeterPercent = 16;
-    TfrmBestScores dialog(*table, m_settings, m_state);
+    TfrmBestScores dialog(*table);
     dialog.show();
     QCOMPARE(cellText(dialog, 1, 2, 1), QStringLiteral("player 3"));
 
@@ -630,13 +665,14 @@ void TestScoreDialogs::okRefreshesTheMeterCloseBoxDoesNot() {
     QFETCH(bool, ok);
     auto table = loadedTable(distinctStore());
     m_state.BestMeterPercent = 16; // FiveInARow with five letters holds 4 in the distinct store
-    TfrmBestScores dialog(*table, m_settings, m_state);
+    TfrmBestScores dialog(*table);
     dialog.show();
     QTest::mouseClick(child<QWidget>(dialog, "btnReset"), Qt::LeftButton);
     if (ok)
         QTest::keyClick(&dialog, Qt::Key_Return);
     else
         dialog.close();
+    finish(*table, dialog);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
     QTEST(m_state.BestMeterPercent, "percent");
@@ -644,7 +680,7 @@ void TestScoreDialogs::okRefreshesTheMeterCloseBoxDoesNot() {
 
 void TestScoreDialogs::pageStaysWhereThePlayerLeftIt() {
     auto table = loadedTable({});
-    TfrmBestScores dialog(*table, m_settings, m_state);
+    TfrmBestScores dialog(*table);
     dialog.show();
     auto *pages = child<QTabWidget>(dialog, "PageControl1");
     pages->setCurrentIndex(2);
@@ -663,7 +699,7 @@ void TestScoreDialogs::enterPressesOkWhereverTheFocusWas_data() {
 void TestScoreDialogs::enterPressesOkWhereverTheFocusWas() {
     QFETCH(bool, showAgain);
     auto table = loadedTable(defaultStore());
-    TfrmBestScores dialog(*table, m_settings, m_state);
+    TfrmBestScores dialog(*table);
     dialog.show();
     auto *reset = child<QPushButton>(dialog, "btnReset");
     auto *ok = child<QPushButton>(dialog, "OKButton");
@@ -678,6 +714,7 @@ void TestScoreDialogs::enterPressesOkWhereverTheFocusWas() {
     }
     m_state.BestMeterPercent = 0;
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    finish(*table, dialog);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(m_state.BestMeterPercent, 100);
@@ -689,7 +726,7 @@ void TestScoreDialogs::enterPressesOkWhereverTheFocusWas() {
 
 void TestScoreDialogs::bestScoresReportsAFailedReset() {
     auto table = loadedTable(distinctStore());
-    TfrmBestScores dialog(*table, m_settings, m_state);
+    TfrmBestScores dialog(*table);
     dialog.show();
     blockStore();
 
@@ -697,12 +734,13 @@ void TestScoreDialogs::bestScoresReportsAFailedReset() {
     QTest::mouseClick(child<QWidget>(dialog, "btnReset"), Qt::LeftButton);
     VERIFY_ONE_FAILURE_SAYING(watcher, m_store);
     QVERIFY(dialog.isVisible());
-    // Memory was reset before the store failed; the pages wait for the next showing.
-    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Kestrane", "25"}));
+    // A reset that could not be saved is not made in memory either: table and pages agree with
+    // the store.
+    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"player 3", "4"}));
     QCOMPARE(cellText(dialog, 1, 2, 1), QStringLiteral("player 3"));
     dialog.close();
     dialog.show();
-    QCOMPARE(cellText(dialog, 1, 2, 1), QStringLiteral("Kestrane"));
+    QCOMPARE(cellText(dialog, 1, 2, 1), QStringLiteral("player 3"));
 }
 
 void TestScoreDialogs::bestScoresReportsAScoreThatIsNotANumber() {
@@ -712,12 +750,13 @@ void TestScoreDialogs::bestScoresReportsAScoreThatIsNotANumber() {
     m_settings.GamePattern = Pattern::Blackout;
     m_settings.WordLength = 6;
     m_state.BestMeterPercent = 16;
-    TfrmBestScores dialog(*table, m_settings, m_state);
+    TfrmBestScores dialog(*table);
     dialog.show();
     QCOMPARE(cellText(dialog, 2, 3, 2), QStringLiteral("99999999999"));
 
     MessageBoxWatcher watcher;
     QTest::mouseClick(child<QWidget>(dialog, "OKButton"), Qt::LeftButton);
+    finish(*table, dialog);
     VERIFY_ONE_FAILURE_SAYING(watcher, QStringLiteral("\"ScoreOut6\""),
                               QStringLiteral("\"99999999999\""));
     QVERIFY(!dialog.isVisible());

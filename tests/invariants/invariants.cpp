@@ -46,6 +46,14 @@ QString verdictName(LetterVerdict verdict) {
     return QStringLiteral("verdict %1").arg(static_cast<int>(verdict));
 }
 
+QString lineName(int line) {
+    static const std::array<const char *, LineCount> names{
+        "corners",  "total",    "row 1",         "row 2",        "row 3",
+        "row 4",    "row 5",    "column 1",      "column 2",     "column 3",
+        "column 4", "column 5", "main diagonal", "anti-diagonal"};
+    return QLatin1String(names.at(line));
+}
+
 QString markName(CardMark mark) {
     switch (mark) {
     case CardMark::None:
@@ -360,9 +368,9 @@ void checkCard(Checker &check, const GameSettings &settings, const GameState &st
     });
     for (int line = 0; line < LineCount; ++line) {
         check.expect(state.lineCounters(player).at(line) == counts.at(line), [&] {
-            return QStringLiteral("player %1's count %2 is %3 but the card shows %4")
+            return QStringLiteral("player %1's %2 count is %3 but the card shows %4")
                 .arg(player)
-                .arg(line + 1)
+                .arg(lineName(line))
                 .arg(state.lineCounters(player).at(line))
                 .arg(counts.at(line));
         });

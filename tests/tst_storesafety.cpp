@@ -1,0 +1,419 @@
+// The best-score store under other processes: killed savers, locks, a second running copy, a
+// user without root's rights and a full disk. A real store in a temporary folder throughout.
+#include "scores/bestscores.h"
+#include "storefixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+using namespace plimso;
+using namespace storefixture;
+
+namespace {
+
+const QString Writer = QStringLiteral(STOREWRITER);
+
+// A store writer driven one command at a time, optionally started through a wrapper such as
+// setpriv.
+class ScriptedWriter {
+public:
+    ScriptedWriter(const QString &store, const QStringList &wrapper = {}) {
+        QStringList command = wrapper;
+        command << Writer << store << QStringLiteral("script");
+        m_process.start(command.takeFirst(), command);
+    }
+    ~ScriptedWriter() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.write("quit\n");
+            if (!m_process.waitForFinished(5000))
+                m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool started() { return m_process.waitForStarted(5000); }
+
+    void send(const QString &command) { m_process.write((command + u'\n').toUtf8()); }
+
+    // The answer to the command sent last; empty when none comes within a generous bound.
+    QString answer() {
+        while (!m_process.canReadLine())
+            if (!m_process.waitForReadyRead(10000))
+                return {};
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+
+    QString ask(const QString &command) {
+        send(command);
+        return answer();
+    }
+
+private:
+    QProcess m_process;
+};
+
+// The entry's stored (name, score), with "Kestrane"/"25" standing for one never beaten.
+using Stored = std::map<std::pair<int, int>, std::pair<QString, QString>>;
+
+Stored storedEntries(const QString &path) {
+    const StoreValues values = readStore(path);
+    Stored entries;
+    for (const EntryNames &entry : AllEntries) {
+        const auto name = values.find(QLatin1String(entry.Name));
+        const auto score = values.find(QLatin1String(entry.Score));
+        entries[{int(entry.GamePattern), entry.WordLength}] = {
+            name == values.end() ? QStringLiteral("<missing>") : name->second,
+            score == values.end() ? QStringLiteral("<missing>") : score->second};
+    }
+    return entries;
+}
+
+bool runsAsRoot() {
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+class TestStoreSafety : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void killedSaversLoseNothing();
+    void abandonedLockIsTakenOver_data();
+    void abandonedLockIsTakenOver();
+    void liveLockIsWaitedFor();
+    void secondCopyNeverWritesAWorseScore();
+    void copiesRacingForOneEntryKeepTheBetter();
+    void failedSaveIsNeverWrittenLater();
+    void unwritableFolderKeepsTheStoreReadable();
+    void fullDiskIsNamed();
+
+private:
+    // The wrapper that runs a writer as a user without root's rights, or nothing when the test
+    // already runs as one; sets the folder up for that user.
+    std::optional<QStringList> unprivileged();
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_store;
+};
+
+void TestStoreSafety::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(QFileInfo(Writer).isExecutable(), qPrintable(Writer));
+}
+
+void TestStoreSafety::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_store = m_folder->filePath(QStringLiteral("Kestrane/Plimso.conf"));
+}
+
+std::optional<QStringList> TestStoreSafety::unprivileged() {
+    const QString folder = QFileInfo(m_store).absolutePath();
+    QDir().mkpath(folder);
+    if (!runsAsRoot())
+        return QStringList{};
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        return std::nullopt;
+    // The temporary folder is the root user's own; the store's folder becomes nobody's.
+    QFile::setPermissions(m_folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadOther | QFile::ExeOther);
+    if (QProcess::execute(QStringLiteral("chown"), {QStringLiteral("nobody"), folder}) != 0)
+        return std::nullopt;
+    return QStringList{setpriv, QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                       QStringLiteral("--clear-groups")};
+}
+
+void TestStoreSafety::killedSaversLoseNothing() {
+    constexpr int Kills = 60;
+    std::map<std::pair<int, int>, int> acknowledged;
+    int locksLeft = 0;
+    int acks = 0;
+    for (int round = 0; round < Kills; ++round) {
+        QProcess saver;
+        // Each saver's scores lie below every earlier saver's (and below the default 25), so each
+        // of its saves is a new best.
+        saver.start(Writer, {m_store, QStringLiteral("hammer"), QString::number(-round * 10'000)});
+        QVERIFY(saver.waitForStarted(5000));
+        QVERIFY(saver.waitForReadyRead(10000));
+        // Every third saver is let through its first save, so that some saves are acknowledged
+        // however slow the machine is.
+        if (round % 3 == 0)
+            QVERIFY(saver.waitForReadyRead(10000));
+        QThread::usleep(QRandomGenerator::global()->bounded(30'000));
+        saver.kill();
+        QVERIFY(saver.waitForFinished(5000));
+        while (saver.canReadLine()) {
+            const QStringList words = QString::fromUtf8(saver.readLine()).split(u' ');
+            if (words.size() == 4 && words.first() == QStringLiteral("acked")) {
+                const std::pair key{words.at(1).toInt(), words.at(2).toInt()};
+                const int score = words.at(3).trimmed().toInt();
+                ++acks;
+                if (!acknowledged.contains(key) || score < acknowledged[key])
+                    acknowledged[key] = score;
+            }
+        }
+        locksLeft += QFileInfo::exists(m_store + QStringLiteral(".lock"));
+
+        // Every time: the file parses, every value is text, and no entry is torn or lost.
+        {
+            QSettings check(m_store, QSettings::IniFormat);
+            QCOMPARE(check.status(), QSettings::NoError);
+        }
+        const Stored stored = storedEntries(m_store);
+        for (const auto &[key, entry] : stored) {
+            const auto &[name, score] = entry;
+            QVERIFY2((name == QStringLiteral("Kestrane") && score == QStringLiteral("25")) ||
+                         name == u'n' + score,
+                     qPrintable(name + u'/' + score));
+            if (const auto found = acknowledged.find(key); found != acknowledged.end())
+                QVERIFY2(score.toInt() <= found->second && score != QStringLiteral("25"),
+                         qPrintable(QStringLiteral("acknowledged %1, stored %2")
+                                        .arg(found->second)
+                                        .arg(score)));
+        }
+    }
+    QVERIFY(!acknowledged.empty());
+    qInfo("%d kills, %d saves acknowledged across %d entries, %d kills left a lock file", Kills,
+          acks, int(acknowledged.size()), locksLeft);
+
+    // Whatever the last kill left, the next save goes through at once.
+    BestScoreTable table(m_store);
+    table.LoadBestScores();
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        table.RecordBestScore(Pattern::BoxMeIn, 7, QStringLiteral("n1"), 1);
+    } catch (const StoreError &error) {
+        QFile lock(m_store + QStringLiteral(".lock"));
+        lock.open(QIODevice::ReadOnly);
+        QFAIL(qPrintable(QString::fromUtf8(error.what()) + QStringLiteral(" lock holds: ") +
+                         QString::fromLatin1(lock.readAll().toHex(' '))));
+    }
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    const StoreValues afterwards = readStore(m_store);
+    QCOMPARE(afterwards.at("NameBox7"), QStringLiteral("n1"));
+    QCOMPARE(afterwards.at("ScoreBox7"), QStringLiteral("1"));
+    QVERIFY(!QFileInfo::exists(m_store + QStringLiteral(".lock")));
+
+    // New files that killed savers left are removed at the next start once they are old; a
+    // young one may be a save in progress, and a kept-aside store is the player's.
+    const QDir folder = QFileInfo(m_store).absoluteDir();
+    const auto leftovers = [&] {
+        return folder.entryList({QStringLiteral("Plimso.conf.??????")}, QDir::Files);
+    };
+    for (const QString &name :
+         {QStringLiteral("Plimso.conf.Ab12Cd"), QStringLiteral("Plimso.conf.unreadable-1")}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList left = leftovers();
+    QVERIFY(!left.isEmpty());
+    for (const QString &name : left) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+    QFile young(folder.filePath(QStringLiteral("Plimso.conf.Young1")));
+    QVERIFY(young.open(QIODevice::WriteOnly));
+    young.close();
+    BestScoreTable(m_store).LoadBestScores();
+    QCOMPARE(leftovers(), QStringList{QStringLiteral("Plimso.conf.Young1")});
+    QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("Plimso.conf.unreadable-1"))));
+}
+
+void TestStoreSafety::abandonedLockIsTakenOver_data() {
+    QTest::addColumn<QByteArray>("lockBytes");
+    QTest::newRow("empty, killed before it was filled in") << QByteArray();
+    QTest::newRow("cut short") << QByteArray("12");
+}
+
+void TestStoreSafety::abandonedLockIsTakenOver() {
+    QFETCH(QByteArray, lockBytes);
+    BestScoreTable table(m_store);
+    table.LoadBestScores();
+    QFile lock(m_store + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(lockBytes);
+    lock.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    table.RecordBestScore(Pattern::FourCorners, 5, QStringLiteral("Ann"), 3);
+    // The lock classes alone would wait half a minute for this lock to grow stale.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(readStore(m_store)["Score4"], QStringLiteral("3"));
+    QVERIFY(!lock.exists());
+}
+
+void TestStoreSafety::liveLockIsWaitedFor() {
+    BestScoreTable table(m_store);
+    table.LoadBestScores();
+    QProcess holder;
+    holder.start(Writer, {m_store, QStringLiteral("hold"), QStringLiteral("400")});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+
+    table.RecordBestScore(Pattern::FourCorners, 5, QStringLiteral("Ann"), 3);
+    // The save went ahead only once the holder let go.
+    if (!holder.canReadLine())
+        holder.waitForReadyRead(5000);
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("releasing"));
+    QVERIFY(holder.waitForFinished(5000));
+    QCOMPARE(holder.exitCode(), 0);
+    QCOMPARE(readStore(m_store)["Score4"], QStringLiteral("3"));
+}
+
+void TestStoreSafety::secondCopyNeverWritesAWorseScore() {
+    BestScoreTable first(m_store);
+    first.LoadBestScores();
+    BestScoreTable second(m_store);
+    second.LoadBestScores();
+
+    first.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Ann"), 10);
+    // The second copy still holds "25" in memory, so 12 and 10 look like new bests to it.
+    for (int worseOrEqual : {12, 10}) {
+        QVERIFY(second.IsNewBest(Pattern::FiveInARow, 5, worseOrEqual) || worseOrEqual == 10);
+        second.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Bob"), worseOrEqual);
+        QCOMPARE(readStore(m_store)["Score5"], QStringLiteral("10"));
+        QCOMPARE(readStore(m_store)["Name5"], QStringLiteral("Ann"));
+        QCOMPARE(second.BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Ann", "10"}));
+    }
+    second.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Bob"), 9);
+    QCOMPARE(second.BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Bob", "9"}));
+
+    // Different entries written one after the other both survive, and each copy sees both.
+    first.RecordBestScore(Pattern::Blackout, 6, QStringLiteral("Cy"), 7);
+    second.RecordBestScore(Pattern::XMarksTheSpot, 7, QStringLiteral("Di"), 5);
+    const StoreValues stored = readStore(m_store);
+    QCOMPARE(stored.at("ScoreOut6"), QStringLiteral("7"));
+    QCOMPARE(stored.at("ScoreX7"), QStringLiteral("5"));
+    QCOMPARE(stored.at("Score5"), QStringLiteral("9"));
+    QCOMPARE(second.BestScoreFor(Pattern::Blackout, 6), (BestScoreEntry{"Cy", "7"}));
+}
+
+void TestStoreSafety::copiesRacingForOneEntryKeepTheBetter() {
+    for (int round = 0; round < 20; ++round) {
+        QFile::remove(m_store);
+        ScriptedWriter better(m_store);
+        ScriptedWriter worse(m_store);
+        QCOMPARE(better.ask(QStringLiteral("load")), QStringLiteral("ok"));
+        QCOMPARE(worse.ask(QStringLiteral("load")), QStringLiteral("ok"));
+        // The same entry and a different one at the same moment.
+        better.send(QStringLiteral("record 5 5 Better 10"));
+        worse.send(QStringLiteral("record 5 5 Worse 12"));
+        better.send(QStringLiteral("record 4 6 Other 3"));
+        QCOMPARE(better.answer(), QStringLiteral("ok"));
+        QCOMPARE(worse.answer(), QStringLiteral("ok"));
+        QCOMPARE(better.answer(), QStringLiteral("ok"));
+        const StoreValues stored = readStore(m_store);
+        QCOMPARE(stored.at("Name5"), QStringLiteral("Better"));
+        QCOMPARE(stored.at("Score5"), QStringLiteral("10"));
+        QCOMPARE(stored.at("Score46"), QStringLiteral("3"));
+        QCOMPARE(worse.ask(QStringLiteral("show 5 5")), QStringLiteral("ok Better 10"));
+    }
+}
+
+void TestStoreSafety::failedSaveIsNeverWrittenLater() {
+    const auto wrapper = unprivileged();
+    if (!wrapper)
+        QSKIP("Needs a user without root's rights (root writes read-only files), and setpriv "
+              "or chown to become one is not available.");
+    ScriptedWriter writer(m_store, *wrapper);
+    QVERIFY(writer.started());
+    QCOMPARE(writer.ask(QStringLiteral("load")), QStringLiteral("ok"));
+
+    QVERIFY(QFile::setPermissions(m_store, QFile::ReadOwner | QFile::ReadOther));
+    const QString failed = writer.ask(QStringLiteral("record 5 5 Unsaved 10"));
+    QVERIFY2(failed.startsWith(QStringLiteral("error")) &&
+                 failed.contains(QStringLiteral("read-only")),
+             qPrintable(failed));
+    QCOMPARE(writer.ask(QStringLiteral("show 5 5")), QStringLiteral("ok Kestrane 25"));
+
+    QVERIFY(
+        QFile::setPermissions(m_store, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    QCOMPARE(writer.ask(QStringLiteral("record 6 5 Saved 9")), QStringLiteral("ok"));
+    const StoreValues stored = readStore(m_store);
+    QCOMPARE(stored.at("Name5"), QStringLiteral("Kestrane"));
+    QCOMPARE(stored.at("Score5"), QStringLiteral("25"));
+    QCOMPARE(stored.at("ScoreOut"), QStringLiteral("9"));
+
+    // A failed reset leaves store and memory as they were, too.
+    QVERIFY(QFile::setPermissions(m_store, QFile::ReadOwner | QFile::ReadOther));
+    QVERIFY(writer.ask(QStringLiteral("reset")).startsWith(QStringLiteral("error")));
+    QCOMPARE(writer.ask(QStringLiteral("show 6 5")), QStringLiteral("ok Saved 9"));
+    QCOMPARE(readStore(m_store).at("ScoreOut"), QStringLiteral("9"));
+}
+
+void TestStoreSafety::unwritableFolderKeepsTheStoreReadable() {
+    const auto wrapper = unprivileged();
+    if (!wrapper)
+        QSKIP("Needs a user without root's rights (root writes into any folder), and setpriv "
+              "or chown to become one is not available.");
+    StoreValues values = distinctStore();
+    {
+        QSettings store(m_store, QSettings::IniFormat);
+        for (const auto &[name, text] : values)
+            store.setValue(name, text);
+    }
+    const QString folder = QFileInfo(m_store).absolutePath();
+    QVERIFY(
+        QFile::setPermissions(m_store, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::ExeOther));
+    const QByteArray before = fileBytes(m_store);
+
+    ScriptedWriter writer(m_store, *wrapper);
+    QVERIFY(writer.started());
+    QCOMPARE(writer.ask(QStringLiteral("load")), QStringLiteral("ok"));
+    QCOMPARE(writer.ask(QStringLiteral("show 5 5")), QStringLiteral("ok player 3 4"));
+    const QString failed = writer.ask(QStringLiteral("record 5 5 Ann 1"));
+    QVERIFY2(failed.startsWith(QStringLiteral("error")) &&
+                 failed.contains(QStringLiteral("folder %1 cannot be written to").arg(folder)),
+             qPrintable(failed));
+    QCOMPARE(writer.ask(QStringLiteral("show 5 5")), QStringLiteral("ok player 3 4"));
+    QCOMPARE(fileBytes(m_store), before);
+}
+
+void TestStoreSafety::fullDiskIsNamed() {
+    if (!runsAsRoot())
+        QSKIP("Fills a small disk of its own, which needs the right to mount one.");
+    const QString disk = m_folder->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    const QString store = disk + QStringLiteral("/Kestrane/Plimso.conf");
+    // The small disk exists only for the writer, in a mount namespace of its own.
+    ScriptedWriter writer(store, {QStringLiteral("unshare"), QStringLiteral("-m"),
+                                  QStringLiteral("sh"), QStringLiteral("-c"),
+                                  QStringLiteral("mount -t tmpfs -o size=256k tmpfs \"$0\" && "
+                                                 "echo mounted && exec \"$@\""),
+                                  disk});
+    if (!writer.started() || writer.answer() != QStringLiteral("mounted"))
+        QSKIP("A small disk of its own cannot be mounted here.");
+    QCOMPARE(writer.ask(QStringLiteral("load")), QStringLiteral("ok"));
+    QCOMPARE(writer.ask(QStringLiteral("fill")), QStringLiteral("ok"));
+    const QString failed = writer.ask(QStringLiteral("record 5 5 Ann 10"));
+    QVERIFY2(failed.startsWith(QStringLiteral("error")) &&
+                 failed.contains(QStringLiteral("disk is full")),
+             qPrintable(failed));
+    QCOMPARE(writer.ask(QStringLiteral("show 5 5")), QStringLiteral("ok Kestrane 25"));
+}
+
+QTEST_GUILESS_MAIN(TestStoreSafety)
+#include "tst_storesafety.moc"
