@@ -1,21 +1,45 @@
 # The front door: `make run` to play, `make check` to build and test everything headless.
 JOBS ?= $(shell nproc)
-SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all deps build run check soak format format-check bench package clean
+# What building and running needs; checking and packaging need the second list as well.
+RUN_PACKAGES := debian-packages.txt
+CHECK_PACKAGES := debian-packages.txt debian-packages-check.txt
+
+.PHONY: all deps check-deps build run check package-check soak format format-check bench package \
+	clean
 
 all: build
 
-# Installs whatever packages of debian-packages.txt are not installed yet.
-deps:
-	@missing=$$(grep -v '^\s*#' debian-packages.txt | grep -v '^\s*$$' | while read -r p; do \
+# Installs the packages of the lists $(1) that are not installed yet: directly as root, else
+# through sudo. Where neither can, it says which command root has to run.
+define install-missing
+	@missing=$$(sed -e 's/#.*//' -e 's/[[:space:]]//g' $(1) | grep -v '^$$' | while read -r p; do \
 		dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed' || echo "$$p"; \
-	done); \
-	if [ -n "$$missing" ]; then \
-		echo "Installing: $$missing"; \
-		$(SUDO) apt-get update -q && \
-		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	done | tr '\n' ' ' | sed 's/ $$//'); \
+	[ -n "$$missing" ] || exit 0; \
+	command="apt-get update && apt-get install -y --no-install-recommends $$missing"; \
+	if [ "$$(id -u)" -eq 0 ]; then sudo=; \
+	elif command -v sudo >/dev/null 2>&1; then sudo=sudo; \
+	else \
+		printf '%s\n' "These Debian packages are missing: $$missing" \
+			"You are not root and there is no sudo. As root, run:" "" "    $$command" "" \
+			"then run make again." >&2; \
+		exit 1; \
+	fi; \
+	echo "Installing the missing Debian packages: $$missing"; \
+	if ! { $$sudo apt-get update -q && \
+		$$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; }; then \
+		printf '%s\n' "" "Could not install the missing Debian packages. As root, run:" "" \
+			"    $$command" "" "then run make again." >&2; \
+		exit 1; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(RUN_PACKAGES))
+
+check-deps:
+	$(call install-missing,$(CHECK_PACKAGES))
 
 build: deps
 	cmake --preset dev
@@ -24,16 +48,35 @@ build: deps
 run: build
 	./build/dev/bin/plimso
 
-format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+# The C++ files: those git tracks, or, outside a git checkout of this folder (an unpacked
+# archive), those on disk outside the build folders.
+CXX_FILES = if prefix=$$(git rev-parse --show-prefix 2>/dev/null) && [ -z "$$prefix" ]; then \
+		git ls-files '*.cpp' '*.h'; \
+	else \
+		find . \( -path ./.git -o -path ./build -o -path './build-*' \) -prune -o \
+			-type f \( -name '*.cpp' -o -name '*.h' \) -print | sort; \
+	fi
 
-format-check:
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+format: check-deps
+	@files=$$($(CXX_FILES)); [ -n "$$files" ] || { echo "format: found no C++ files" >&2; exit 1; }; \
+	echo "$$files" | xargs clang-format -i
 
-check: deps format-check
+format-check: check-deps
+	@files=$$($(CXX_FILES)); [ -n "$$files" ] || { echo "format-check: found no C++ files" >&2; exit 1; }; \
+	echo "Checking the format of $$(echo "$$files" | wc -l) C++ files"; \
+	echo "$$files" | xargs clang-format --dry-run --Werror
+
+check: format-check
 	cmake --preset check
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
+	$(MAKE) --no-print-directory package-check
+
+# Builds the .deb from the release build into a temporary folder and checks it with lintian,
+# desktop-file-validate and appstreamcli.
+package-check: check-deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target package_check
 
 # The long soak in the sanitizer build: a million random actions on the rules, then ten
 # thousand through the window offscreen. SEED=n starts both from a given seed, not the clock.
@@ -47,14 +90,14 @@ soak: deps
 # The model and window benchmarks, then the start-up of the game beside a bare Qt window on a
 # private virtual display; ROUNDS=n changes the number of start-up rounds.
 ROUNDS ?= 11
-bench: deps
+bench: check-deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/plimso_bench -minimumvalue 50
 	./build/release/bench/plimso_startup --rounds $(ROUNDS) --game ./build/release/bin/plimso \
 		--bare ./build/release/bench/plimso_bare_window
 
-package: deps
+package: check-deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	cd build/release && cpack -G DEB

@@ -99,6 +99,15 @@ private slots:
         }
     }
 
+    // The work of one tick of the logo, which runs every second for the whole run, without the
+    // repaint it asks for.
+    void logoTick() {
+        TForm1 window([] { return 7; });
+        QBENCHMARK {
+            window.Timer2Timer();
+        }
+    }
+
 private:
     QTemporaryDir m_store;
 };

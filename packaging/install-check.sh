@@ -2,9 +2,10 @@
 # Installs a build into a temporary prefix and checks the result as a desktop and a packager
 # would see it. Run by CTest (test install_check):
 #   install-check.sh <build dir> <help probe> <project version> <AppStream id> "<icon sizes>"
+#                    <program folder under the prefix>
 set -euo pipefail
 
-build=$1 probe=$2 version=$3 app_id=$4 icon_sizes=$5
+build=$1 probe=$2 version=$3 app_id=$4 icon_sizes=$5 bindir=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,11 +21,13 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
 
 desktop=$prefix/share/applications/plimso.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
-for f in "$prefix/bin/plimso" "$prefix/share/plimso/plimso.hlp" "$desktop" "$metainfo" \
-    "$prefix/share/man/man6/plimso.6"; do
+program=$prefix/$bindir/plimso
+for f in "$program" "$prefix/share/plimso/plimso.hlp" "$desktop" "$metainfo" \
+    "$prefix/share/man/man6/plimso.6" "$prefix/share/doc/plimso/copyright" \
+    "$prefix/share/doc/plimso/changelog"; do
     [ -f "$f" ] || fail "not installed: ${f#"$prefix"/}"
 done
-[ -x "$prefix/bin/plimso" ] || fail "bin/plimso is not executable"
+[ -x "$program" ] || fail "$bindir/plimso is not executable"
 [ "$failures" -eq 0 ] || exit 1
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
@@ -54,15 +57,15 @@ newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -n 1 |
     sed 's/.*version="\([^"]*\)"/\1/')
 [ "$newest" = "$version" ] || fail "the newest release in the metainfo is '$newest', not $version"
 
-# The probe finds and opens the help file exactly as the game does from its bin folder.
-cp "$probe" "$prefix/bin/"
-found=$("$prefix/bin/$(basename "$probe")") || fail "the help probe could not open the help"
+# The probe finds and opens the help file exactly as the game does from its own folder.
+cp "$probe" "$prefix/$bindir/"
+found=$("$prefix/$bindir/$(basename "$probe")") || fail "the help probe could not open the help"
 [ "$found" = "$(realpath "$prefix/share/plimso/plimso.hlp")" ] ||
     fail "the installed program looks for its help at '$found'"
 
 # The installed game itself starts and keeps running until it is stopped.
 status=0
-HOME=$work XDG_CONFIG_HOME=$work/config timeout 3 "$prefix/bin/plimso" || status=$?
+HOME=$work XDG_CONFIG_HOME=$work/config timeout 3 "$program" || status=$?
 [ "$status" -eq 124 ] || fail "the installed plimso exited with status $status within 3 s"
 
 [ "$failures" -eq 0 ] || exit 1
