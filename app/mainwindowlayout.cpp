@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "artwork.h"
+#include "firstlogo.h"
 #include "guessfield.h"
 #include "meter.h"
 #include "widgets.h"
@@ -346,9 +347,10 @@ void makeLogo(QWidget *parent, const Control &control,
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(control.Place);
         image->setAlignment(TopLeft);
-        // Only the picture on show holds its pixels; the tick makes each next one.
+        // Only the picture on show holds its pixels; the tick makes each next one. The first
+        // was drawn when the program was built.
         if (i == 0)
-            image->setPixmap(QPixmap::fromImage(logoPicture(i)));
+            image->setPixmap(QPixmap::fromImage(firstLogoPicture()));
         image->setAccessibleName(control.Spoken());
         // Only the first shows at start-up; the tick passes the logo on.
         image->setVisible(i == 0);

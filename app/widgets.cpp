@@ -1,8 +1,8 @@
 #include "widgets.h"
 
 #include "look/accessible.h"
+#include "look/fittext.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 
@@ -25,18 +25,11 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, cons
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
-    label->setFont(font);
+    // A caption a little wider than its rectangle in this font is narrowed, never clipped.
+    label->setFont(narrowedToWidth(font, text, geometry.width()));
     label->setAlignment(alignment);
     label->setAccessibleName(text);
     setLabelTextColour(label, Qt::black);
-    // A caption a little wider than its rectangle in this font is narrowed, never clipped.
-    const int advance = QFontMetrics(font).horizontalAdvance(text);
-    if (advance > geometry.width()) {
-        QFont narrowed = font;
-        const qreal excess = advance - geometry.width() + 1;
-        narrowed.setLetterSpacing(QFont::AbsoluteSpacing, -excess / qreal(text.size()));
-        label->setFont(narrowed);
-    }
     return label;
 }
 

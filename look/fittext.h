@@ -37,4 +37,17 @@ QFont fitTextWidth(const QFont &font, const QString &text, int width, int low, i
     return fitted;
 }
 
+// The font in which `text` fits `width` pixels by drawing its letters closer together, the
+// same amount less between every two: `font` itself where the text fits. The main window's
+// captions narrow so, keeping their letters' shapes and their height.
+inline QFont narrowedToWidth(const QFont &font, const QString &text, int width) {
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    if (advance <= width)
+        return font;
+    QFont narrowed = font;
+    const qreal excess = advance - width + 1;
+    narrowed.setLetterSpacing(QFont::AbsoluteSpacing, -excess / qreal(text.size()));
+    return narrowed;
+}
+
 } // namespace plimso

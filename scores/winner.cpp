@@ -17,8 +17,8 @@ namespace plimso {
 
 namespace {
 
-constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignTop;
-constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment TopRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 } // namespace
 
@@ -33,7 +33,7 @@ TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings
 
     const QFont title = uiFont(19, QFont::Bold);
     Label1 = addLabel(this, QStringLiteral("Label1"), {18, 6, 145, 25},
-                      QStringLiteral("Congratulations"), RightAligned);
+                      QStringLiteral("Congratulations"), TopRight);
     Label1->setFont(title);
     setTextColour(Label1, Colour::Navy);
     LPlayer = addLabel(this, QStringLiteral("LPlayer"), {168, 6, 85, 25}, QString());
@@ -52,7 +52,7 @@ TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings
     setTextColour(GameName, Colour::Black);
     GameName->setAccessibleName(QStringLiteral("Game"));
     GameLength =
-        addLabel(Panel4, QStringLiteral("GameLength"), {110, 6, 103, 19}, QString(), RightAligned);
+        addLabel(Panel4, QStringLiteral("GameLength"), {110, 6, 103, 19}, QString(), TopRight);
     GameLength->setFont(heading);
     setTextColour(GameLength, Colour::Black);
     GameLength->setAccessibleName(QStringLiteral("Word length"));
@@ -67,10 +67,10 @@ TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings
     BestScore->setAccessibleName(QStringLiteral("Best score"));
 
     Label8 = addLabel(this, QStringLiteral("Label8"), {30, 132, 217, 13},
-                      QStringLiteral("Your Score For This Game"), Centred);
+                      QStringLiteral("Your Score For This Game"), TopCentre);
     Panel1 = addRaisedPanel(this, QStringLiteral("Panel1"), {30, 150, 217, 43},
                             QStringLiteral("Your score for this game"));
-    LScore = addLabel(Panel1, QStringLiteral("LScore"), {12, 6, 193, 31}, QString(), Centred);
+    LScore = addLabel(Panel1, QStringLiteral("LScore"), {12, 6, 193, 31}, QString(), TopCentre);
     LScore->setFont(uiFont(24, QFont::Bold));
     setTextColour(LScore, Colour::Navy);
     LScore->setAccessibleName(QStringLiteral("Your score"));

@@ -1,5 +1,6 @@
 // The pictures the program draws: the logo frames, the board icon and the publisher's logo.
 #include "app/artwork.h"
+#include "app/firstlogo.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -59,6 +60,7 @@ private slots:
     void logoSquares_data();
     void logoSquares();
     void squaresPassTheirColoursOn();
+    void firstPictureDrawnAtBuildIsTheDrawnOne();
     void turningALogoEqualsDrawingIt_data();
     void turningALogoEqualsDrawingIt();
     void nameRisesFromLowerLeftToUpperRight();
@@ -136,6 +138,12 @@ void TestArtwork::squaresPassTheirColoursOn() {
         }
     }
     QCOMPARE(first, second);
+}
+
+void TestArtwork::firstPictureDrawnAtBuildIsTheDrawnOne() {
+    const QImage built = firstLogoPicture();
+    QCOMPARE(built.format(), QImage::Format_RGB32);
+    QCOMPARE(built, logoPicture(0).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestArtwork::turningALogoEqualsDrawingIt_data() {

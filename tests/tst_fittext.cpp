@@ -36,7 +36,31 @@ class TestFitText : public QObject {
 private slots:
     void matchesTryingEverySetting_data();
     void matchesTryingEverySetting();
+    void narrowingBringsACaptionWithinItsWidth_data();
+    void narrowingBringsACaptionWithinItsWidth();
 };
+
+void TestFitText::narrowingBringsACaptionWithinItsWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("spare"); // pixels between the text's own width and the place's
+    QTest::newRow("fits") << "Enter Guess:" << 3;
+    QTest::newRow("just fits") << "Enter Guess:" << 0;
+    QTest::newRow("a little too wide") << "Enter Guess:" << -4;
+    QTest::newRow("far too wide") << "Sorry, the word was" << -30;
+}
+
+void TestFitText::narrowingBringsACaptionWithinItsWidth() {
+    QFETCH(QString, text);
+    QFETCH(int, spare);
+    const QFont font = uiFont(11);
+    const int width = QFontMetrics(font).horizontalAdvance(text) + spare;
+    const QFont narrowed = narrowedToWidth(font, text, width);
+    QVERIFY(QFontMetrics(narrowed).horizontalAdvance(text) <= width);
+    // Only the spacing changes: the letters keep their face and height.
+    QCOMPARE(narrowed.pixelSize(), font.pixelSize());
+    QCOMPARE(narrowed.family(), font.family());
+    QCOMPARE(narrowed == font, spare >= 0);
+}
 
 void TestFitText::matchesTryingEverySetting_data() {
     QTest::addColumn<QFont>("font");

@@ -3,11 +3,14 @@
 #include "app/helpwindow.h"
 #include "modal.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -70,6 +73,7 @@ private slots:
     void secondPressWhileItsDialogShows();
     void bestScoresKeepsAHalfTypedGuess_data();
     void bestScoresKeepsAHalfTypedGuess();
+    void failureOfOursIsShownAndPlayGoesOn();
 
 private:
     QAction *item(const QString &name) const {
@@ -356,6 +360,39 @@ void TestMenu::bestScoresKeepsAHalfTypedGuess() {
     // The guess typed so far is the one checked.
     QTest::keyClicks(guess, QStringLiteral("d"));
     QCOMPARE(m_window->state().GuessText, QStringLiteral("abcd"));
+}
+
+void TestMenu::failureOfOursIsShownAndPlayGoesOn() {
+    m_window.reset();
+    const QString storeFile = m_store.filePath(QStringLiteral("Kestrane/Plimso.conf"));
+    QFile::remove(storeFile);
+    QSettings(storeFile, QSettings::IniFormat).setValue(QStringLiteral("ScoreOut"), "12x");
+    init();
+
+    // The new game's best meter meets a stored score that is not a number.
+    QString caption;
+    QString message;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        caption = box->windowTitle();
+        message = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    item("BlackOut1")->trigger();
+    QTRY_VERIFY(!message.isEmpty());
+    QCOMPARE(caption, QStringLiteral("Plimso"));
+    QVERIFY2(message.contains(QStringLiteral("12x")), qPrintable(message));
+
+    // The game was set up all the same, and takes guesses.
+    QCOMPARE(m_window->findChild<QLabel *>("LabelGame")->text(), QStringLiteral("Blackout"));
+    QCOMPARE(m_window->state().GuessRow, 1);
+    auto *guess = m_window->findChild<QLineEdit *>("edtGuess");
+    QTest::keyClicks(guess, QStringLiteral("zzzzz"));
+    QTest::keyClick(guess, Qt::Key_Return);
+    QCOMPARE(m_window->state().GuessRow, 2);
+    m_window.reset();
+    QFile::remove(storeFile);
 }
 
 QTEST_MAIN(TestMenu)
