@@ -25,6 +25,14 @@ void writeGuessRow(GameState &state, int row, const Evaluation &evaluation) {
         state.gridCell(row, column).Letter = state.GuessLetters.at(column - 1);
 }
 
+// The letters are texts of one character, compared dozens of times a guess: comparing that
+// character directly spares a call into the string library for each.
+bool sameLetter(const QString &a, const QString &b) {
+    if (a.size() != b.size())
+        return false;
+    return a.size() == 1 ? a.front() == b.front() : a == b;
+}
+
 } // namespace
 
 void ClearLetterMarks(GameState &state) {
@@ -46,7 +54,7 @@ Evaluation EvaluateGuess(GameState &state, int wordLength) {
 
     // Every exact letter first, so that an exact letter always keeps its own secret letter.
     for (int k = 0; k < result.Length; ++k) {
-        if (guess.at(k) == secret.at(k)) {
+        if (sameLetter(guess.at(k), secret.at(k))) {
             result.Verdicts.at(k) = LetterVerdict::Exact;
             marks.at(k) = 1;
             ++result.ExactCount;
@@ -56,7 +64,7 @@ Evaluation EvaluateGuess(GameState &state, int wordLength) {
         if (result.Verdicts.at(k) == LetterVerdict::Exact)
             continue;
         for (int i = 0; i < result.Length; ++i) {
-            if (guess.at(k) == secret.at(i) && marks.at(i) == 0) {
+            if (marks.at(i) == 0 && sameLetter(guess.at(k), secret.at(i))) {
                 marks.at(i) = 1;
                 result.Verdicts.at(k) = LetterVerdict::InWord;
                 break;

@@ -191,6 +191,7 @@ LaunchResult measureLaunch(VirtualDisplay &display, const Program &program) {
         if (!display.pump(started + windowTimeout, handle,
                           [&] { return watch.paintedAt != Clock::time_point{}; }))
             throw std::runtime_error(program.path + " drew no window:\n" + readLog(errorLog));
+        result.paintedCpuMs = cpuTimeNs(running.pid()) / 1e6;
         result.mappedMs = msBetween(started, watch.mappedAt);
         result.paintedMs = msBetween(started, watch.paintedAt);
 

@@ -17,8 +17,11 @@ struct Program {
 };
 
 struct LaunchResult {
-    double mappedMs = 0;        // launch to the top-level window mapped
-    double paintedMs = 0;       // launch to the first drawing into that window
+    double mappedMs = 0;  // launch to the top-level window mapped
+    double paintedMs = 0; // launch to the first drawing into that window
+    // The program's own CPU time when its first drawing is seen: less at the mercy of other
+    // work on the machine than the times above.
+    double paintedCpuMs = 0;
     double privateDirtyMiB = 0; // 2 s after the map
     double privateAllMiB = 0;
     double idleCpuMsPerSecond = 0;

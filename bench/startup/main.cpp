@@ -121,6 +121,8 @@ int main(int argc, char **argv) {
         printRow("launch to window mapped (ms)", game, bare, &LaunchResult::mappedMs, nullptr, 0);
         printRow("launch to first paint (ms)", game, bare, &LaunchResult::paintedMs, "<= 1.10",
                  1.10);
+        printRow("CPU time to first paint (ms)", game, bare, &LaunchResult::paintedCpuMs, nullptr,
+                 0);
         printRow("private dirty memory at 2 s (MiB)", game, bare, &LaunchResult::privateDirtyMiB,
                  "<= 1.25", 1.25);
         printRow("all private memory at 2 s (MiB)", game, bare, &LaunchResult::privateAllMiB,
