@@ -8,6 +8,7 @@
 #include "game/facts.h"
 #include "game/options.h"
 #include "look/accessible.h"
+#include "look/checkablemenuitem.h"
 #include "scores/best.h"
 
 #include <QAction>
@@ -60,6 +61,7 @@ QAction *TForm1::addOption(QMenu *menu, const char *name, const QString &caption
                            void (TForm1::*handler)(), const QKeySequence &shortcut) {
     QAction *action = addItem(menu, name, caption, handler, shortcut);
     action->setCheckable(true);
+    presentCheckState(action);
     return action;
 }
 

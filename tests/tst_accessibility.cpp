@@ -9,6 +9,7 @@
 #include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -68,6 +69,7 @@ private slots:
     void failedWordTellsTheLastGuessAndWhoseTurnIsNext();
     void newGameIsToldWhereTheFocusStays();
     void bestScoresReadByRowAndColumn();
+    void menuItemsSayCheckedAndNotChecked();
     void helpTextHasACaretThatMovesByLine();
 
 private:
@@ -356,6 +358,33 @@ void TestAccessibility::bestScoresReadByRowAndColumn() {
     });
     m_window->BestScores1Click();
     QVERIFY(inspected);
+}
+
+void TestAccessibility::menuItemsSayCheckedAndNotChecked() {
+    auto *options = child<QMenu>("Format1");
+    QAccessibleInterface *menu = accessibleOf(options);
+    QVERIFY(menu);
+    // As a reader walks the menu: its items in order, the separator among them.
+    QAccessibleInterface *onePlayer = menu->child(0);
+    QAccessibleInterface *twoPlayers = menu->child(1);
+    QCOMPARE(onePlayer->object(), m_window->findChild<QAction *>(QStringLiteral("N01")));
+    QCOMPARE(menu->child(2)->role(), QAccessible::Separator);
+    QCOMPARE(menu->indexOfChild(twoPlayers), 1);
+    QCOMPARE(twoPlayers->parent()->object(), options);
+    QCOMPARE(twoPlayers->role(), QAccessible::MenuItem);
+    QCOMPARE(twoPlayers->text(QAccessible::Name), QStringLiteral("2  Players"));
+    QCOMPARE(onePlayer->text(QAccessible::Description), QString());
+    QCOMPARE(twoPlayers->text(QAccessible::Description), QStringLiteral("not checked"));
+    QVERIFY(onePlayer->state().checked && onePlayer->state().checkable);
+    QVERIFY(!twoPlayers->state().checked && twoPlayers->state().checkable);
+    QCOMPARE(menu->child(3)->text(QAccessible::Accelerator), QStringLiteral("F5"));
+
+    // Pressed through the reader, the item runs its command and the marks follow.
+    twoPlayers->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_window->settings().PlayerCount, 2);
+    QVERIFY(twoPlayers->state().checked);
+    QCOMPARE(onePlayer->text(QAccessible::Description), QStringLiteral("not checked"));
+    QCOMPARE(twoPlayers->text(QAccessible::Description), QString());
 }
 
 void TestAccessibility::helpTextHasACaretThatMovesByLine() {
