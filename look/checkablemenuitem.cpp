@@ -32,8 +32,7 @@ QString shownCaption(const QString &caption) {
 }
 
 // Everything of Qt's own menu item that a reader uses, and the description "not checked".
-class CheckableMenuItemAccessible : public QAccessibleInterface,
-                                    public QAccessibleActionInterface {
+class CheckableMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     explicit CheckableMenuItemAccessible(QAction *item)
         : m_item(item) {}
