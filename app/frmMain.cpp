@@ -143,8 +143,7 @@ void TForm1::btnPanelYesClick() {
     guarded([&] {
         outcome = ContinueAfterSuccess(m_settings, m_state, m_random);
         // The slots are emptied by now; the card still shows what they marked.
-        m_guessFieldNews =
-            markedSpoken(m_state, player, drawn) + QStringLiteral(". ") + turnSpoken(m_state);
+        m_guessFieldNews = afterMarkingSpoken(m_state, player, drawn);
     });
     if (outcome == ContinueOutcome::Win) {
         // The marked card and the drawn numbers stay on screen while the winner is named.

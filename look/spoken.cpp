@@ -65,6 +65,10 @@ QString markedSpoken(const GameState &state, int player, const DrawSlots &drawn)
         .arg(marked.join(QStringLiteral(", ")));
 }
 
+QString afterMarkingSpoken(const GameState &state, int player, const DrawSlots &drawn) {
+    return QStringLiteral("%1. %2").arg(markedSpoken(state, player, drawn), turnSpoken(state));
+}
+
 QString turnSpoken(const GameState &state) {
     return QObject::tr("Player %1's turn, word %2").arg(state.CurrentPlayer).arg(state.WordCount);
 }

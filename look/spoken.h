@@ -29,6 +29,9 @@ QString failedWordSpoken(const GameState &state);
 // "None of the numbers is on player 1's card".
 QString markedSpoken(const GameState &state, int player, const DrawSlots &drawn);
 
+// After the success panel's Continue: what it marked, then whose turn it is and which word.
+QString afterMarkingSpoken(const GameState &state, int player, const DrawSlots &drawn);
+
 // "Player 2's turn, word 3".
 QString turnSpoken(const GameState &state);
 
