@@ -109,6 +109,10 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, QWidget *parent)
                                    QStringLiteral("Best scores for %1 letter words").arg(length));
     }
 
+    // A screen reader reads the dialog's description as it opens: the page on show.
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int page) { setAccessibleDescription(pageSummary(page)); });
+
     setTabOrder(OKButton, btnReset);
     setTabOrder(btnReset, PageControl1);
 }
@@ -148,6 +152,7 @@ void TfrmBestScores::Fill() {
         }
         PageControl1->tabBar()->setAccessibleTabName(page, pageSummary(page));
     }
+    setAccessibleDescription(pageSummary(PageControl1->currentIndex()));
 }
 
 // What a screen reader says for a page's tab: the page's caption, then each row of its table,

@@ -347,7 +347,11 @@ void TestAccessibility::bestScoresReadByRowAndColumn() {
                  qPrintable(second));
         QVERIFY2(second.endsWith(QStringLiteral("Box Me In: Name Kestrane, Best Score 25")),
                  qPrintable(second));
+        // Opening, the dialog reads out the page on show.
+        QCOMPARE(accessibleOf(dialog)->text(QAccessible::Description),
+                 tabs->child(0)->text(QAccessible::Name));
         pages->setCurrentIndex(1);
+        QCOMPARE(accessibleOf(dialog)->text(QAccessible::Description), second);
         auto *shown = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid2"));
         QCOMPARE(accessibleOf(shown)->child(4)->state().invisible, false);
         auto *hidden = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
