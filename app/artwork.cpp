@@ -192,13 +192,6 @@ QImage logoPicture(int frame) {
     return drawLogo(wrappedFrame(frame));
 }
 
-void turnLogoTo(QImage &picture, int frame) {
-    // Nothing of the picture lies over the squares, so painting them again in other colours
-    // gives the same pixels as drawing the whole picture anew.
-    QPainter painter(&picture);
-    paintSquares(painter, wrappedFrame(frame));
-}
-
 QImage boardIcon(int size, const QColor &gridLines) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);

@@ -23,10 +23,6 @@ constexpr int publisherLogoHeight = 67;
 // to green.
 QImage logoPicture(int frame);
 
-// Turns a logo picture of any frame, in 24- or 32-bit colour, into the given frame by
-// repainting only its squares: far cheaper than drawing it anew, with the same pixels.
-void turnLogoTo(QImage &picture, int frame);
-
 // The program's icon at size x size: a small board of red, green, yellow and blue squares
 // between grid lines of the given colour on a transparent ground. Drawn for each size on whole
 // pixels, so it stays crisp from 16 to 256 px.

@@ -8,21 +8,21 @@ add_library(plimso_artwork STATIC
 target_include_directories(plimso_artwork PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(plimso_artwork PUBLIC Qt6::Gui)
 
-# The first logo picture is drawn at build time by the artwork's own code, so that the window
-# shows it without drawing it before it first appears.
+# The logo pictures are drawn at build time by the artwork's own code, so that the window
+# shows them without drawing them.
 add_executable(plimso_prerender_logo ${CMAKE_CURRENT_LIST_DIR}/prerender-logo.cpp)
 target_link_libraries(plimso_prerender_logo PRIVATE plimso_artwork)
-set(PLIMSO_FIRST_LOGO ${CMAKE_CURRENT_BINARY_DIR}/firstlogo.cpp)
+set(PLIMSO_BUILT_LOGO ${CMAKE_CURRENT_BINARY_DIR}/builtlogo.cpp)
 add_custom_command(
-    OUTPUT ${PLIMSO_FIRST_LOGO}
+    OUTPUT ${PLIMSO_BUILT_LOGO}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:plimso_prerender_logo> ${PLIMSO_FIRST_LOGO}
+            $<TARGET_FILE:plimso_prerender_logo> ${PLIMSO_BUILT_LOGO}
     DEPENDS plimso_prerender_logo
-    COMMENT "Drawing the first logo picture"
+    COMMENT "Drawing the logo pictures"
     VERBATIM)
-add_library(plimso_firstlogo STATIC ${CMAKE_CURRENT_LIST_DIR}/firstlogo.h ${PLIMSO_FIRST_LOGO})
-target_include_directories(plimso_firstlogo PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(plimso_firstlogo PUBLIC Qt6::Gui)
+add_library(plimso_builtlogo STATIC ${CMAKE_CURRENT_LIST_DIR}/builtlogo.h ${PLIMSO_BUILT_LOGO})
+target_include_directories(plimso_builtlogo PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(plimso_builtlogo PUBLIC Qt6::Gui)
 
 add_library(plimso_about STATIC
     ${CMAKE_CURRENT_LIST_DIR}/about.h ${CMAKE_CURRENT_LIST_DIR}/about.cpp
@@ -42,5 +42,5 @@ install(FILES ${PROJECT_SOURCE_DIR}/help/plimso.hlp DESTINATION ${PLIMSO_DATA_SU
 
 # The main window shows the logo, the help and the About box.
 if(TARGET plimso_app)
-    target_link_libraries(plimso_app PUBLIC plimso_about plimso_help plimso_firstlogo)
+    target_link_libraries(plimso_app PUBLIC plimso_about plimso_help plimso_builtlogo)
 endif()

@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "artwork.h"
+#include "builtlogo.h"
 #include "guessfield.h"
 #include "meter.h"
 #include "widgets.h"
@@ -24,7 +25,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -180,14 +180,9 @@ void TForm1::Timer2Timer() {
     for (int i = 0; i < logoFrameCount; ++i) {
         if (!m_images.at(i)->isHidden() || i == logoFrameCount - 1) {
             const int next = (i + 1) % logoFrameCount;
-            // Only the picture on show is kept. The next one is the same logo with its squares
-            // turned on, far cheaper to make than to draw anew and to keep.
-            QImage picture = m_images.at(i)->pixmap().toImage();
-            if (picture.isNull())
-                picture = logoPicture(next);
-            else
-                turnLogoTo(picture, next);
-            m_images.at(next)->setPixmap(QPixmap::fromImage(std::move(picture)));
+            // The pictures were drawn when the program was built; only the one on show holds a
+            // pixmap.
+            m_images.at(next)->setPixmap(QPixmap::fromImage(builtLogoPicture(next)));
             m_images.at(next)->show();
             m_images.at(i)->hide();
             m_images.at(i)->clear();

@@ -2,7 +2,7 @@
 #include "frmMain.h"
 
 #include "artwork.h"
-#include "firstlogo.h"
+#include "builtlogo.h"
 #include "guessfield.h"
 #include "meter.h"
 #include "widgets.h"
@@ -347,10 +347,9 @@ void makeLogo(QWidget *parent, const Control &control,
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(control.Place);
         image->setAlignment(TopLeft);
-        // Only the picture on show holds its pixels; the tick makes each next one. The first
-        // was drawn when the program was built.
+        // Only the picture on show holds a pixmap; the tick gives the next one its own.
         if (i == 0)
-            image->setPixmap(QPixmap::fromImage(firstLogoPicture()));
+            image->setPixmap(QPixmap::fromImage(builtLogoPicture(i)));
         image->setAccessibleName(control.Spoken());
         // Only the first shows at start-up; the tick passes the logo on.
         image->setVisible(i == 0);

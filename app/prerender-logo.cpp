@@ -1,6 +1,6 @@
-// Writes the first logo picture as C++ source, so that the window shows it at start-up without
-// drawing it: the script's antialiased strokes are the dearest thing the window draws. The
-// picture comes from the very code the window uses for every later one.
+// Writes the three logo pictures as C++ source, so that the window shows them without drawing
+// them: the script's antialiased strokes are the dearest thing the window draws, and the
+// pictures take turns every second for the whole run. They come from the artwork's own code.
 #include "app/artwork.h"
 
 #include <QFile>
@@ -16,25 +16,31 @@ int main(int argc, char *argv[]) {
         err << "usage: plimso_prerender_logo <output.cpp>\n";
         return 2;
     }
-    // In the form a pixmap on the screen keeps it, so that showing it converts nothing.
-    const QImage picture = plimso::logoPicture(0).convertToFormat(QImage::Format_RGB32);
     QFile file(args.at(1));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         err << "could not write " << args.at(1) << "\n";
         return 1;
     }
     QTextStream out(&file);
-    out << "// Written at build time by plimso_prerender_logo from logoPicture(0).\n"
-        << "#include \"app/firstlogo.h\"\n\n"
-        << "namespace plimso {\n\nnamespace {\n\n"
-        << "alignas(4) const unsigned char pixels[] = {";
-    const auto *bytes = picture.constBits();
-    for (qsizetype i = 0; i < picture.sizeInBytes(); ++i)
-        out << (i % 24 == 0 ? "\n    " : " ") << bytes[i] << ",";
-    out << "\n};\n\n} // namespace\n\n"
-        << "QImage firstLogoPicture() {\n"
-        << "    return QImage(pixels, " << picture.width() << ", " << picture.height() << ", "
-        << picture.bytesPerLine() << ", QImage::Format_RGB32);\n"
+    out << "// Written at build time by plimso_prerender_logo from logoPicture().\n"
+        << "#include \"app/builtlogo.h\"\n\n"
+        << "namespace plimso {\n\nnamespace {\n\n";
+    QImage picture;
+    for (int frame = 0; frame < plimso::logoFrameCount; ++frame) {
+        // In the form a pixmap on the screen keeps it, so that showing it converts nothing.
+        picture = plimso::logoPicture(frame).convertToFormat(QImage::Format_RGB32);
+        out << "alignas(4) const unsigned char frame" << frame << "[] = {";
+        const uchar *bytes = picture.constBits();
+        for (qsizetype i = 0; i < picture.sizeInBytes(); ++i)
+            out << (i % 24 == 0 ? "\n    " : " ") << bytes[i] << ",";
+        out << "\n};\n\n";
+    }
+    out << "} // namespace\n\n"
+        << "QImage builtLogoPicture(int frame) {\n"
+        << "    const unsigned char *frames[] = {frame0, frame1, frame2};\n"
+        << "    const int wrapped = ((frame % 3) + 3) % 3;\n"
+        << "    return QImage(frames[wrapped], " << picture.width() << ", " << picture.height()
+        << ", " << picture.bytesPerLine() << ", QImage::Format_RGB32);\n"
         << "}\n\n} // namespace plimso\n";
     out.flush();
     return file.error() == QFileDevice::NoError ? 0 : 1;

@@ -1,6 +1,6 @@
 // The pictures the program draws: the logo frames, the board icon and the publisher's logo.
 #include "app/artwork.h"
-#include "app/firstlogo.h"
+#include "app/builtlogo.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -60,9 +60,7 @@ private slots:
     void logoSquares_data();
     void logoSquares();
     void squaresPassTheirColoursOn();
-    void firstPictureDrawnAtBuildIsTheDrawnOne();
-    void turningALogoEqualsDrawingIt_data();
-    void turningALogoEqualsDrawingIt();
+    void picturesDrawnAtBuildAreTheDrawnOnes();
     void nameRisesFromLowerLeftToUpperRight();
     void boardIcon_data();
     void boardIcon();
@@ -140,32 +138,15 @@ void TestArtwork::squaresPassTheirColoursOn() {
     QCOMPARE(first, second);
 }
 
-void TestArtwork::firstPictureDrawnAtBuildIsTheDrawnOne() {
-    const QImage built = firstLogoPicture();
-    QCOMPARE(built.format(), QImage::Format_RGB32);
-    QCOMPARE(built, logoPicture(0).convertToFormat(QImage::Format_RGB32));
-}
-
-void TestArtwork::turningALogoEqualsDrawingIt_data() {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    for (int from = 0; from < 3; ++from) {
-        for (int to = 0; to < 3; ++to)
-            QTest::addRow("frame %d to %d", from, to) << from << to;
+void TestArtwork::picturesDrawnAtBuildAreTheDrawnOnes() {
+    for (int frame = 0; frame < logoFrameCount; ++frame) {
+        const QImage built = builtLogoPicture(frame);
+        QCOMPARE(built.format(), QImage::Format_RGB32);
+        QCOMPARE(built, logoPicture(frame).convertToFormat(QImage::Format_RGB32));
     }
-    QTest::newRow("frame 2 to 4, which wraps to 1") << 2 << 4;
-}
-
-void TestArtwork::turningALogoEqualsDrawingIt() {
-    QFETCH(int, from);
-    QFETCH(int, to);
-    const QImage drawn = logoPicture(to);
-    // As drawn, and in the 32-bit form a pixmap on the screen holds it.
-    for (QImage::Format format : {QImage::Format_RGB888, QImage::Format_RGB32}) {
-        QImage turned = logoPicture(from).convertToFormat(format);
-        turnLogoTo(turned, to);
-        QCOMPARE(turned.convertToFormat(drawn.format()), drawn);
-    }
+    // Frames wrap round as logoPicture's do.
+    QCOMPARE(builtLogoPicture(4), builtLogoPicture(1));
+    QCOMPARE(builtLogoPicture(-1), builtLogoPicture(2));
 }
 
 void TestArtwork::nameRisesFromLowerLeftToUpperRight() {
