@@ -92,7 +92,13 @@ void TForm1::startNewGame() {
 }
 
 void TForm1::focusGuessField() {
-    if (m_edtGuess->hasFocus())
+    // A new game leaves a result panel showing over the guess field; its Continue is then the
+    // control the player can see and use.
+    if (m_state.PanelYesVisible)
+        m_btnPanelYes->setFocus();
+    else if (m_state.PanelSorryVisible)
+        m_btnPanelSorry->setFocus();
+    else if (m_edtGuess->hasFocus())
         announceFocus(m_edtGuess);
     else
         m_edtGuess->setFocus();
@@ -132,6 +138,9 @@ void TForm1::EnterGuessClick() {
         break;
     case GuessOutcome::WordFailed:
         m_btnPanelSorry->setFocus();
+        break;
+    case GuessOutcome::Covered:
+        focusGuessField();
         break;
     }
 }

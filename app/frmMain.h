@@ -86,8 +86,9 @@ private:
     QAction *addOption(QMenu *menu, const char *name, const QString &caption,
                        void (TForm1::*handler)(), const QKeySequence &shortcut = {});
     void startNewGame();
-    // Puts the focus in the guess field; where it is there already, a screen reader is told it
-    // arrived anew, so that the reader speaks the field's news.
+    // Puts the focus in the guess field, or on the Continue of a result panel that covers it;
+    // where it is in the field already, a screen reader is told it arrived anew, so that the
+    // reader speaks the field's news.
     void focusGuessField();
     void showWinner();
     // Starts the new game that a changed option asks for; true when it did.

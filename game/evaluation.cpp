@@ -83,6 +83,8 @@ GuessOutcome CheckGuess(const GameSettings &settings, GameState &state, Random &
     const int wordLength = settings.WordLength;
     if (state.GuessText.size() < wordLength)
         return GuessOutcome::TooShort;
+    if (state.PanelYesVisible || state.PanelSorryVisible)
+        return GuessOutcome::Covered;
 
     SplitGuess(state, wordLength);
     ClearLetterMarks(state);
@@ -103,7 +105,7 @@ GuessOutcome CheckGuess(const GameSettings &settings, GameState &state, Random &
         outcome = GuessOutcome::WordFound;
     }
     // A word found with the fifth guess leaves PanelYes showing, which keeps the Sorry panel
-    // away; a PanelYes left from before does the same.
+    // away.
     if (state.GuessRow == GridRows + 1 && !state.PanelYesVisible) {
         ShowSorryPanel(state);
         outcome = GuessOutcome::WordFailed;

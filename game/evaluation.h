@@ -24,6 +24,7 @@ enum class GuessOutcome {
                 // evaluated, but the window goes on the same way.
     WordFound,  // PanelYes shows with the draws; focus its Continue
     WordFailed, // PanelSorry shows the word; focus its Continue
+    Covered,    // a result panel covers the guess field: nothing taken; focus its Continue
 };
 
 // LetterMarks[1..7] := 0.
@@ -43,8 +44,10 @@ Evaluation EvaluateGuess(GameState &state, int wordLength);
 // LabelShowWord := SecretWord as stored, and PanelSorry shows. The focus is the window's.
 void ShowSorryPanel(GameState &state);
 
-// The whole of "Check Your Guess" on GuessText. It does not look at which panel shows: in the
-// failed state a guess of full length shows the Sorry panel again.
+// The whole of "Check Your Guess" on GuessText. The length is tested first. While a result
+// panel shows (a new game leaves one showing until its Continue) the guess field lies beneath
+// it and no guess of full length is taken, so a word cannot be found or failed under a panel
+// that still speaks of the last one.
 GuessOutcome CheckGuess(const GameSettings &settings, GameState &state, Random &random);
 
 } // namespace plimso

@@ -30,6 +30,7 @@ private slots:
     void shortGuessIsRefusedWithAMessage_data();
     void shortGuessIsRefusedWithAMessage();
     void failedWordShowsItAndPassesOn();
+    void newGameUnderTheSorryPanelKeepsItsContinue();
     void gameIsPlayedToAWinFromTheKeyboard();
 
 private:
@@ -127,6 +128,32 @@ void TestPlay::failedWordShowsItAndPassesOn() {
     QCOMPARE(m_window->state().WordCount, 2);
     QCOMPARE(m_window->state().GuessRow, 1);
     QVERIFY(m_window->findChild<QLabel *>("L11")->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), guessField());
+}
+
+void TestPlay::newGameUnderTheSorryPanelKeepsItsContinue() {
+    const QString secret = m_window->state().SecretWord;
+    const QString wrong = secret.at(0) == u'z' ? QStringLiteral("aaaaa") : QStringLiteral("zzzzz");
+    for (int row = 1; row <= 5; ++row)
+        typeGuess(wrong);
+    auto *sorry = m_window->findChild<QWidget *>("PanelSorry");
+    auto *sorryContinue = m_window->findChild<QPushButton *>("btnPanelSorry");
+    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    // The panel stays over the fresh game's guess field, and the focus stays where it can be
+    // seen and used.
+    QVERIFY(sorry->isVisible());
+    QCOMPARE(QApplication::focusWidget(), sorryContinue);
+
+    // Even typed into the covered field, the fresh word is not taken beneath the panel.
+    guessField()->setFocus();
+    typeGuess(m_window->state().SecretWord);
+    QVERIFY(!m_window->findChild<QWidget *>("PanelYes")->isVisible());
+    QVERIFY(sorry->isVisible());
+    QCOMPARE(m_window->state().GuessRow, 1);
+    QCOMPARE(QApplication::focusWidget(), sorryContinue);
+
+    QTest::keyClick(sorryContinue, Qt::Key_Return);
+    QVERIFY(!sorry->isVisible());
     QCOMPARE(QApplication::focusWidget(), guessField());
 }
 

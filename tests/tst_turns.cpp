@@ -77,6 +77,8 @@ private slots:
     void nextTurnPicksANewWordOfTheLength();
     void newGameLeavesAResultPanelShowing_data();
     void newGameLeavesAResultPanelShowing();
+    void guessUnderAResultPanelIsNotTaken_data();
+    void guessUnderAResultPanelIsNotTaken();
 };
 
 void TestTurns::onePlayerScoreRisesAfterEveryWord() {
@@ -343,6 +345,38 @@ void TestTurns::newGameLeavesAResultPanelShowing() {
     QCOMPARE(state.WordCount, playerCount == 1 ? 2 : 1);
     QCOMPARE(meterPercent(state.WordCount), playerCount == 1 ? 8 : 4);
     verifyWordCleared(settings, state);
+}
+
+void TestTurns::guessUnderAResultPanelIsNotTaken_data() {
+    QTest::addColumn<bool>("found");
+    QTest::newRow("success panel") << true;
+    QTest::newRow("sorry panel") << false;
+}
+
+// The panel left by the last game covers the guess field: the fresh game's word can be neither
+// found nor failed beneath it, so the two panels never show together and no word is skipped.
+void TestTurns::guessUnderAResultPanelIsNotTaken() {
+    QFETCH(bool, found);
+    const GameSettings settings = settingsFor(5, 1);
+    Random random;
+    GameState state = newGame(settings, random);
+    if (found)
+        findWord(settings, state, random);
+    else
+        failWord(settings, state, random);
+    StartNewGame(settings, state, random, [] { return FixedTime; }, {});
+    const GameState fresh = state;
+
+    for (const QString &text : {state.SecretWord, wrongGuess(settings)}) {
+        state.GuessText = text;
+        QCOMPARE(CheckGuess(settings, state, random), GuessOutcome::Covered);
+        QCOMPARE(state.GuessGrid, fresh.GuessGrid);
+        QCOMPARE(state.GuessRow, 1);
+        QCOMPARE(state.PanelYesVisible, found);
+        QCOMPARE(state.PanelSorryVisible, !found);
+        QCOMPARE(state.DrawnNumbers, fresh.DrawnNumbers);
+        QCOMPARE(state.GuessText, text);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTurns)

@@ -220,9 +220,8 @@ void checkGuessGrid(Checker &check, const GameSettings &settings, const GameStat
     });
     check.expect(state.GuessRow <= GridRows || state.PanelYesVisible || state.PanelSorryVisible,
                  [] { return QStringLiteral("all five rows are used but no result panel shows"); });
-    // That at most one result panel shows is no rule: a new game leaves a panel showing, and
-    // the guess field beneath it, which the new game gives the focus, can still find the new
-    // word, so the success panel joins the failure panel.
+    check.expect(!(state.PanelYesVisible && state.PanelSorryVisible),
+                 [] { return QStringLiteral("both result panels show"); });
     check.expect(!state.PanelSorryVisible || !state.LabelShowWord.isEmpty(),
                  [] { return QStringLiteral("the failure panel shows no word"); });
 }
