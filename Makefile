@@ -48,10 +48,13 @@ build: deps
 run: build
 	./build/dev/bin/plimso
 
-# The C++ files: those git tracks, or, outside a git checkout of this folder (an unpacked
-# archive), those on disk outside the build folders.
+# The C++ files: those git tracks and the new ones it does not ignore yet, so that a file is
+# formatted before its first commit; outside a git checkout of this folder (an unpacked
+# archive), those on disk outside the build folders. A file deleted but not yet committed is
+# left out.
 CXX_FILES = if prefix=$$(git rev-parse --show-prefix 2>/dev/null) && [ -z "$$prefix" ]; then \
-		git ls-files '*.cpp' '*.h'; \
+		git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | sort -u | \
+			while read -r f; do [ -f "$$f" ] && echo "$$f"; done; \
 	else \
 		find . \( -path ./.git -o -path ./build -o -path './build-*' \) -prune -o \
 			-type f \( -name '*.cpp' -o -name '*.h' \) -print | sort; \
