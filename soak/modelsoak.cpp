@@ -9,18 +9,13 @@
 #include "tests/invariants/invariants.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
-#include <optional>
-#include <random>
 #include <stdexcept>
 
 using namespace plimso;
 using namespace plimso::soak;
 
 namespace {
-
-constexpr int MillisecondsPerDay = 24 * 60 * 60 * 1000;
 
 enum class Kind {
     GuessSecret,     // the secret word as it stands
@@ -256,13 +251,13 @@ private:
 class ActionSource {
 public:
     explicit ActionSource(std::uint32_t seed)
-        : m_engine(seed) {}
+        : m_random(seed) {}
 
-    int startTime() { return below(MillisecondsPerDay); }
+    int startTime() { return m_random.timeOfDay(); }
 
     Action next(const GameState &state) {
         Action action;
-        action.time = below(MillisecondsPerDay);
+        action.time = m_random.timeOfDay();
         const bool panel = state.PanelYesVisible || state.PanelSorryVisible;
         if (panel && below(100) < 80) {
             action.kind = state.PanelYesVisible ? Kind::ContinueSuccess : Kind::ContinueFailure;
@@ -299,7 +294,7 @@ public:
     }
 
 private:
-    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_engine); }
+    int below(int bound) { return m_random.below(bound); }
 
     QString randomText(int length) {
         QString text;
@@ -308,13 +303,15 @@ private:
         return text;
     }
 
-    std::mt19937 m_engine;
+    SoakRandom m_random;
 };
 
 struct Outcome {
     QStringList failures;  // empty when every action kept every rule
     int failedAction = -1; // 0-based index of the action after which a rule broke
     long long checked = 0; // single rules looked at
+    std::vector<Action> played;
+    ModelGame::Tally tally;
 };
 
 QStringList failuresAfter(const ModelGame &game, long long &checked) {
@@ -323,37 +320,36 @@ QStringList failuresAfter(const ModelGame &game, long long &checked) {
     return report.failures;
 }
 
-// Plays the actions from the start-up state; stops at the first action that breaks a rule or
-// throws.
-Outcome play(int startTime, const std::vector<Action> &actions, bool verbose) {
+// Plays from the start-up state up to `count` actions, each chosen by next(state, i) from the
+// state it meets; stops at the first action that breaks a rule or throws.
+template <typename Next> Outcome play(int startTime, int count, Next next, bool verbose) {
     Outcome outcome;
     try {
         ModelGame game(startTime);
         outcome.failures = failuresAfter(game, outcome.checked);
-        if (!outcome.failures.isEmpty())
-            return outcome;
-        for (std::size_t i = 0; i < actions.size(); ++i) {
-            position().action = int(i);
-            outcome.failedAction = int(i);
+        for (int i = 0; i < count && outcome.failures.isEmpty(); ++i) {
+            position().action = i;
+            outcome.failedAction = i;
+            outcome.played.push_back(next(game.state(), i));
             if (verbose)
-                say(QStringLiteral("%1. %2").arg(i + 1).arg(describe(actions[i])));
-            game.apply(actions[i]);
+                say(QStringLiteral("%1. %2").arg(i + 1).arg(describe(outcome.played.back())));
+            game.apply(outcome.played.back());
             outcome.failures = failuresAfter(game, outcome.checked);
-            if (!outcome.failures.isEmpty())
-                return outcome;
         }
+        outcome.tally = game.tally();
     } catch (const std::exception &error) {
         outcome.failures = {QStringLiteral("exception: %1").arg(error.what())};
-        return outcome;
     }
-    outcome.failedAction = -1;
+    if (outcome.failures.isEmpty())
+        outcome.failedAction = -1;
     return outcome;
 }
 
-// Failures with their numbers and quoted texts left out, to tell one kind from another.
-QString kindOf(const QStringList &failures) {
-    static const QRegularExpression details(QStringLiteral("\\d+|\"[^\"]*\""));
-    return failures.isEmpty() ? QString() : QString(failures.first()).replace(details, "#");
+QStringList replay(int startTime, const std::vector<Action> &actions) {
+    return play(
+               startTime, int(actions.size()),
+               [&](const GameState &, int i) { return actions.at(std::size_t(i)); }, false)
+        .failures;
 }
 
 } // namespace
@@ -363,14 +359,7 @@ int main(int argc, char *argv[]) {
     const SoakOptions options = parseSoakOptions(
         app, QStringLiteral("Random play of the game's rules, checked after every action."), 1000,
         1000);
-    const QString program = QStringLiteral("plimso_modelsoak");
-    position().program = "plimso_modelsoak";
-    reportCrashesAtPosition();
-    say(QStringLiteral("model soak: %1 runs of %2 actions, seeds %3 to %4")
-            .arg(options.runs)
-            .arg(options.actionsPerRun)
-            .arg(options.seed)
-            .arg(options.seed + std::uint32_t(options.runs) - 1));
+    startSoak("plimso_modelsoak", QStringLiteral("model soak"), options);
 
     long long actionsRun = 0;
     long long checked = 0;
@@ -382,50 +371,25 @@ int main(int argc, char *argv[]) {
         const int startTime = source.startTime();
 
         // The actions depend on the state they meet, so they are drawn as the game goes.
-        std::vector<Action> actions;
-        Outcome outcome;
-        try {
-            ModelGame game(startTime);
-            outcome.failures = failuresAfter(game, outcome.checked);
-            for (int i = 0; i < options.actionsPerRun && outcome.failures.isEmpty(); ++i) {
-                position().action = i;
-                outcome.failedAction = i;
-                actions.push_back(source.next(game.state()));
-                if (options.verbose)
-                    say(QStringLiteral("%1. %2").arg(i + 1).arg(describe(actions.back())));
-                game.apply(actions.back());
-                outcome.failures = failuresAfter(game, outcome.checked);
-            }
-            tally.wordsFound += game.tally().wordsFound;
-            tally.wordsFailed += game.tally().wordsFailed;
-            tally.gamesWon += game.tally().gamesWon;
-        } catch (const std::exception &error) {
-            outcome.failures = {QStringLiteral("exception: %1").arg(error.what())};
-        }
-        actionsRun += qsizetype(actions.size());
+        const Outcome outcome = play(
+            startTime, options.actionsPerRun,
+            [&](const GameState &state, int) { return source.next(state); }, options.verbose);
+        actionsRun += qsizetype(outcome.played.size());
         checked += outcome.checked;
+        tally.wordsFound += outcome.tally.wordsFound;
+        tally.wordsFailed += outcome.tally.wordsFailed;
+        tally.gamesWon += outcome.tally.gamesWon;
         if (outcome.failures.isEmpty())
             continue;
 
-        const QString kind = kindOf(outcome.failures);
-        const std::function<bool(const std::vector<Action> &)> failsAlike =
-            [&](const std::vector<Action> &candidate) {
-                return kindOf(play(startTime, candidate, false).failures) == kind;
-            };
-        const std::vector<Action> shortest = shrinkActions(actions, failsAlike);
-        QStringList shortestList;
-        for (const Action &action : shortest)
-            shortestList << describe(action);
-        reportFailure(program, seed, outcome.failedAction, outcome.failures, shortestList,
-                      play(startTime, shortest, false).failures);
-        say(QStringLiteral("%1 actions run, %2 rule checks, before the failure")
-                .arg(actionsRun)
-                .arg(checked));
+        reportFailedRun<Action>(
+            seed, outcome.failedAction, outcome.failures, outcome.played,
+            [&](const std::vector<Action> &actions) { return replay(startTime, actions); },
+            describe);
+        say(totals(actionsRun, checked) + QStringLiteral(", before the failure"));
         return 1;
     }
-    say(QStringLiteral("model soak passed: %1 actions run, %2 rule checks, no failure")
-            .arg(actionsRun)
-            .arg(checked));
+    say(QStringLiteral("model soak passed: %1, no failure").arg(totals(actionsRun, checked)));
     say(QStringLiteral("the play found %1 words, failed %2 and won %3 games")
             .arg(tally.wordsFound)
             .arg(tally.wordsFailed)

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <cstdio>
@@ -83,18 +84,33 @@ Position &position() {
     return where;
 }
 
-void reportCrashesAtPosition() {
+void startSoak(const char *program, const QString &soakName, const SoakOptions &options) {
+    position().program = program;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(tellPosition);
 #endif
     std::signal(SIGSEGV, onSignal);
     std::signal(SIGABRT, onSignal);
     std::signal(SIGFPE, onSignal);
+    say(QStringLiteral("%1: %2 runs of %3 actions, seeds %4 to %5")
+            .arg(soakName)
+            .arg(options.runs)
+            .arg(options.actionsPerRun)
+            .arg(options.seed)
+            .arg(options.seed + std::uint32_t(options.runs) - 1));
 }
 
-void reportFailure(const QString &program, std::uint32_t seed, int failedAction,
-                   const QStringList &failures, const QStringList &shortestList,
-                   const QStringList &shortestFailures) {
+QString totals(long long actionsRun, long long checked) {
+    return QStringLiteral("%1 actions run, %2 rule checks").arg(actionsRun).arg(checked);
+}
+
+QString failureKind(const QStringList &failures) {
+    static const QRegularExpression details(QStringLiteral("\\d+|\"[^\"]*\""));
+    return failures.isEmpty() ? QString() : QString(failures.first()).replace(details, "#");
+}
+
+void reportFailure(std::uint32_t seed, int failedAction, const QStringList &failures,
+                   const QStringList &shortestList, const QStringList &shortestFailures) {
     say(QStringLiteral("FAILED: the run of seed %1 broke a rule at action %2:")
             .arg(seed)
             .arg(failedAction + 1));
@@ -111,7 +127,7 @@ void reportFailure(const QString &program, std::uint32_t seed, int failedAction,
     for (const QString &failure : shortestFailures)
         say(QStringLiteral("  ") + failure);
     say(QStringLiteral("replay: %1 --seed %2 --runs 1 --actions %3 --verbose")
-            .arg(program)
+            .arg(QString::fromLatin1(position().program))
             .arg(seed)
             .arg(failedAction + 1));
 }

@@ -1,6 +1,8 @@
-// What the model soak and the window soak share: their options, their report of a failure and
-// the shrinking of a failing action list to a shortest one.
+// What the model soak and the window soak share: their options, their draws, their report of a
+// failure and the shrinking of a failing action list to a shortest one.
 #pragma once
+
+#include "game/random.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -28,6 +30,21 @@ SoakOptions parseSoakOptions(const QCoreApplication &app, const QString &descrip
 // Prints a line on standard output at once, so that a crash leaves everything before it.
 void say(const QString &line);
 
+inline constexpr int MillisecondsPerDay = 24 * 60 * 60 * 1000;
+
+// The soak's random choices, drawn as the game draws, so that a printed seed replays the same
+// actions with any standard library.
+class SoakRandom {
+public:
+    explicit SoakRandom(std::uint32_t seed) { m_random.seed(seed); }
+
+    int below(int bound) { return m_random.below(bound); }
+    int timeOfDay() { return below(MillisecondsPerDay); }
+
+private:
+    Random m_random;
+};
+
 // Where the soak is, told if a sanitizer or a signal stops the process before it can report.
 struct Position {
     const char *program = "";
@@ -35,7 +52,16 @@ struct Position {
     int action = -1;
 };
 Position &position();
-void reportCrashesAtPosition();
+
+// Names the soak in its reports, has a crash tell where the soak was, and says what will run:
+// "`soakName`: 20 runs of 500 actions, seeds 7 to 26".
+void startSoak(const char *program, const QString &soakName, const SoakOptions &options);
+
+// "1200 actions run, 80000 rule checks", for the soak's last line.
+QString totals(long long actionsRun, long long checked);
+
+// The first failure with its numbers and quoted texts left out, to tell one kind from another.
+QString failureKind(const QStringList &failures);
 
 // Removes actions from a failing list for as long as what is left still fails: first halves,
 // then ever smaller pieces, down to single actions. `fails` replays a list from the start.
@@ -71,8 +97,25 @@ std::vector<Action> shrinkActions(std::vector<Action> actions,
 }
 
 // The end of a failed soak: the seed, the first failure, the shortest list and how to replay.
-void reportFailure(const QString &program, std::uint32_t seed, int failedAction,
-                   const QStringList &failures, const QStringList &shortestList,
-                   const QStringList &shortestFailures);
+void reportFailure(std::uint32_t seed, int failedAction, const QStringList &failures,
+                   const QStringList &shortestList, const QStringList &shortestFailures);
+
+// Shrinks the actions of a failed run to a shortest list that fails the same way and reports
+// it. `replay` plays a list from the run's start-up state and returns its failures.
+template <typename Action>
+void reportFailedRun(std::uint32_t seed, int failedAction, const QStringList &failures,
+                     std::vector<Action> actions,
+                     const std::function<QStringList(const std::vector<Action> &)> &replay,
+                     QString (*describe)(const Action &)) {
+    const QString kind = failureKind(failures);
+    const std::vector<Action> shortest =
+        shrinkActions<Action>(std::move(actions), [&](const std::vector<Action> &candidate) {
+            return failureKind(replay(candidate)) == kind;
+        });
+    QStringList shortestList;
+    for (const Action &action : shortest)
+        shortestList << describe(action);
+    reportFailure(seed, failedAction, failures, shortestList, replay(shortest));
+}
 
 } // namespace plimso::soak

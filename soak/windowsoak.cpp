@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,14 +22,11 @@
 
 #include <map>
 #include <memory>
-#include <random>
 
 using namespace plimso;
 using namespace plimso::soak;
 
 namespace {
-
-constexpr int MillisecondsPerDay = 24 * 60 * 60 * 1000;
 
 enum class Kind {
     TypeSecret, // select all, the secret word as the model holds it, Enter: a found word
@@ -143,7 +139,7 @@ QString describe(const Action &action) {
 class ModalAnswerer : public QObject {
 public:
     explicit ModalAnswerer(std::uint32_t seed)
-        : m_engine(seed) {
+        : m_random(seed) {
         m_poll.setInterval(1);
         connect(&m_poll, &QTimer::timeout, this, &ModalAnswerer::poll);
         m_poll.start();
@@ -153,7 +149,7 @@ public:
     const std::map<QString, int> &answered() const { return m_answered; }
 
 private:
-    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_engine); }
+    int below(int bound) { return m_random.below(bound); }
 
     void poll() {
         QWidget *modal = QApplication::activeModalWidget();
@@ -205,7 +201,7 @@ private:
         }
     }
 
-    std::mt19937 m_engine;
+    SoakRandom m_random;
     QTimer m_poll;
     bool m_pending = false;
     std::map<QString, int> m_answered;
@@ -396,13 +392,13 @@ private:
 class ActionSource {
 public:
     explicit ActionSource(std::uint32_t seed)
-        : m_engine(seed) {}
+        : m_random(seed) {}
 
-    int startTime() { return below(MillisecondsPerDay); }
+    int startTime() { return m_random.timeOfDay(); }
 
     Action next() {
         Action action;
-        action.time = below(MillisecondsPerDay);
+        action.time = m_random.timeOfDay();
         const int roll = below(100);
         if (roll < 20) {
             action.kind = Kind::TypeSecret;
@@ -434,7 +430,7 @@ public:
     }
 
 private:
-    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_engine); }
+    int below(int bound) { return m_random.below(bound); }
 
     template <std::size_t N> void pressKey(Action &action, const std::array<KeyPress, N> &keys) {
         const KeyPress press = keys.at(std::size_t(below(int(N))));
@@ -443,7 +439,7 @@ private:
         action.modifiers = press.modifiers;
     }
 
-    std::mt19937 m_engine;
+    SoakRandom m_random;
 };
 
 struct Outcome {
@@ -482,11 +478,6 @@ Outcome play(std::uint32_t seed, int startTime, const std::vector<Action> &actio
     return outcome;
 }
 
-QString kindOf(const QStringList &failures) {
-    static const QRegularExpression details(QStringLiteral("\\d+|\"[^\"]*\""));
-    return failures.isEmpty() ? QString() : QString(failures.first()).replace(details, "#");
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -498,14 +489,7 @@ int main(int argc, char *argv[]) {
     const SoakOptions options = parseSoakOptions(
         app, QStringLiteral("Random play through the main window, checked after every action."), 20,
         500);
-    const QString program = QStringLiteral("plimso_windowsoak");
-    position().program = "plimso_windowsoak";
-    reportCrashesAtPosition();
-    say(QStringLiteral("window soak: %1 runs of %2 actions, seeds %3 to %4")
-            .arg(options.runs)
-            .arg(options.actionsPerRun)
-            .arg(options.seed)
-            .arg(options.seed + std::uint32_t(options.runs) - 1));
+    startSoak("plimso_windowsoak", QStringLiteral("window soak"), options);
 
     long long actionsRun = 0;
     long long checked = 0;
@@ -534,28 +518,19 @@ int main(int argc, char *argv[]) {
             continue;
 
         actions.resize(std::size_t(outcome.failedAction + 1));
-        const QString kind = kindOf(outcome.failures);
-        const std::function<bool(const std::vector<Action> &)> failsAlike =
+        reportFailedRun<Action>(
+            seed, outcome.failedAction, outcome.failures, actions,
             [&](const std::vector<Action> &candidate) {
-                return kindOf(play(seed, startTime, candidate, false).failures) == kind;
-            };
-        const std::vector<Action> shortest = shrinkActions(actions, failsAlike);
-        QStringList shortestList;
-        for (const Action &action : shortest)
-            shortestList << describe(action);
-        reportFailure(program, seed, outcome.failedAction, outcome.failures, shortestList,
-                      play(seed, startTime, shortest, false).failures);
-        say(QStringLiteral("%1 actions run, %2 rule checks, before the failure")
-                .arg(actionsRun)
-                .arg(checked));
+                return play(seed, startTime, candidate, false).failures;
+            },
+            describe);
+        say(totals(actionsRun, checked) + QStringLiteral(", before the failure"));
         return 1;
     }
     QStringList answered;
     for (const auto &[name, count] : modals)
         answered << QStringLiteral("%1 %2").arg(count).arg(name);
-    say(QStringLiteral("window soak passed: %1 actions run, %2 rule checks, no failure")
-            .arg(actionsRun)
-            .arg(checked));
+    say(QStringLiteral("window soak passed: %1, no failure").arg(totals(actionsRun, checked)));
     say(QStringLiteral("modal windows answered: %1").arg(answered.join(QStringLiteral(", "))));
     say(QStringLiteral("the play found %1 words and started %2 games afresh")
             .arg(wordsFound)
