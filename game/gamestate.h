@@ -93,6 +93,8 @@ constexpr int cardIndex(int row, int column) {
 
 using CardNumbers = std::array<std::int32_t, CardCellCount>;
 using CardMarks = std::array<CardMark, CardCellCount>;
+// The numbers in the draw slots W1..W10, NoNumber where a slot is empty.
+using DrawSlots = std::array<std::int32_t, DrawSlotCount>;
 
 struct GameState {
     int CurrentPlayer = 0;
@@ -106,8 +108,7 @@ struct GameState {
     std::array<CardMarks, 2> PlayerMarks{};
     std::array<NumberPool, 2> NumberPools;
     std::array<LineCounters, 2> PlayerLineCounters{};
-    // The numbers in the draw slots W1..W10, NoNumber where a slot is empty.
-    std::array<std::int32_t, DrawSlotCount> DrawnNumbers{};
+    DrawSlots DrawnNumbers{};
 
     // The start values are those the window opens with: columns 6 and 7 unused.
     std::array<std::array<GridCell, GridColumns>, GridRows> GuessGrid = [] {

@@ -8,12 +8,7 @@
 
 #include <QString>
 
-#include <array>
-#include <cstdint>
-
 namespace plimso {
-
-using DrawSlots = std::array<std::int32_t, DrawSlotCount>;
 
 // "Guess 2: c no match, r exact, a in word, n no match, e no match", from the guess's row.
 QString guessSpoken(const GameState &state, int guessNumber);
