@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "app/helpwindow.h"
 #include "modal.h"
+#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -79,10 +79,7 @@ private:
             qWarning("no child %s", name);
         return found;
     }
-    void typeGuess(const QString &guess) {
-        QTest::keyClicks(child<QLineEdit>("edtGuess"), guess);
-        QTest::keyClick(child<QLineEdit>("edtGuess"), Qt::Key_Return);
-    }
+    void typeGuess(const QString &guess) { windowfixture::typeGuess(*m_window, guess); }
     // A guess that cannot be the secret word and matches none of its letters.
     QString missingGuess() const;
 
@@ -91,18 +88,14 @@ private:
 };
 
 void TestAccessibility::initTestCase() {
-    QVERIFY(m_store.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+    QVERIFY(windowfixture::useStoreIn(m_store));
     // Qt turns its accessibility on once it has found the accessibility bus.
     QTRY_VERIFY2(QAccessible::isActive(), "run inside tests/atspi/session.sh");
     QAccessible::installUpdateHandler(countEvent);
 }
 
 void TestAccessibility::init() {
-    m_window = std::make_unique<TForm1>([] { return FixedTime; });
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(windowfixture::openWindow(m_window, FixedTime));
     g_watched = m_window.get();
     g_events.clear();
 }

@@ -6,6 +6,7 @@
 #include "darkdesktop.h"
 #include "look/look.h"
 #include "modal.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -78,8 +78,7 @@ private:
 
 void TestMainWindow::initTestCase() {
     // The best scores go to a folder of the test's own, never the player's.
-    QVERIFY(m_store.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+    QVERIFY(windowfixture::useStoreIn(m_store));
     useUiFontThroughout(); // as main() does
     m_window = std::make_unique<TForm1>([] { return FixedTime; });
     m_window->show();

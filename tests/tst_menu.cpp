@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "app/helpwindow.h"
 #include "modal.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -88,15 +89,11 @@ private:
 };
 
 void TestMenu::initTestCase() {
-    QVERIFY(m_store.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+    QVERIFY(windowfixture::useStoreIn(m_store));
 }
 
 void TestMenu::init() {
-    m_window = std::make_unique<TForm1>([] { return FixedTime; });
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(windowfixture::openWindow(m_window, FixedTime));
 }
 
 void TestMenu::cleanup() {

@@ -2,13 +2,13 @@
 #include "app/frmMain.h"
 #include "app/meter.h"
 #include "modal.h"
+#include "windowfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,26 +34,19 @@ private slots:
     void gameIsPlayedToAWinFromTheKeyboard();
 
 private:
-    QLineEdit *guessField() const { return m_window->findChild<QLineEdit *>("edtGuess"); }
-    void typeGuess(const QString &guess) {
-        QTest::keyClicks(guessField(), guess);
-        QTest::keyClick(guessField(), Qt::Key_Return);
-    }
+    QLineEdit *guessField() const { return windowfixture::guessField(*m_window); }
+    void typeGuess(const QString &guess) { windowfixture::typeGuess(*m_window, guess); }
 
     QTemporaryDir m_store;
     std::unique_ptr<TForm1> m_window;
 };
 
 void TestPlay::initTestCase() {
-    QVERIFY(m_store.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+    QVERIFY(windowfixture::useStoreIn(m_store));
 }
 
 void TestPlay::init() {
-    m_window = std::make_unique<TForm1>([] { return FixedTime; });
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(windowfixture::openWindow(m_window, FixedTime));
     QCOMPARE(QApplication::focusWidget(), guessField());
 }
 

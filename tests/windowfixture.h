@@ -1,0 +1,43 @@
+// What the window tests share: a best-score store of the test's own, and the main window shown
+// and active on a fixed clock, with guesses typed into its guess field.
+#pragma once
+
+#include "app/frmMain.h"
+
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace windowfixture {
+
+// Points the player's best-score store at the folder, never at the player's own store.
+[[nodiscard]] inline bool useStoreIn(const QTemporaryDir &folder) {
+    if (!folder.isValid())
+        return false;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    return true;
+}
+
+// A new main window that deals from the fixed time of day, shown; false when it did not become
+// the active window.
+[[nodiscard]] inline bool openWindow(std::unique_ptr<plimso::TForm1> &window, int time) {
+    window = std::make_unique<plimso::TForm1>([time] { return time; });
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window.get());
+}
+
+inline QLineEdit *guessField(const plimso::TForm1 &window) {
+    return window.findChild<QLineEdit *>(QStringLiteral("edtGuess"));
+}
+
+// Types the guess into the guess field and presses Enter there.
+inline void typeGuess(const plimso::TForm1 &window, const QString &guess) {
+    QTest::keyClicks(guessField(window), guess);
+    QTest::keyClick(guessField(window), Qt::Key_Return);
+}
+
+} // namespace windowfixture
