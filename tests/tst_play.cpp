@@ -36,6 +36,11 @@ private slots:
 private:
     QLineEdit *guessField() const { return windowfixture::guessField(*m_window); }
     void typeGuess(const QString &guess) { windowfixture::typeGuess(*m_window, guess); }
+    // Five letters that are not the secret word: they differ from it in the first letter.
+    QString wrongGuess() const {
+        return m_window->state().SecretWord.at(0) == u'z' ? QStringLiteral("aaaaa")
+                                                          : QStringLiteral("zzzzz");
+    }
 
     QTemporaryDir m_store;
     std::unique_ptr<TForm1> m_window;
@@ -107,7 +112,7 @@ void TestPlay::shortGuessIsRefusedWithAMessage() {
 
 void TestPlay::failedWordShowsItAndPassesOn() {
     const QString secret = m_window->state().SecretWord;
-    const QString wrong = secret.at(0) == u'z' ? QStringLiteral("aaaaa") : QStringLiteral("zzzzz");
+    const QString wrong = wrongGuess();
     for (int row = 1; row <= 5; ++row)
         typeGuess(wrong);
     auto *sorry = m_window->findChild<QWidget *>("PanelSorry");
@@ -125,8 +130,7 @@ void TestPlay::failedWordShowsItAndPassesOn() {
 }
 
 void TestPlay::newGameUnderTheSorryPanelKeepsItsContinue() {
-    const QString secret = m_window->state().SecretWord;
-    const QString wrong = secret.at(0) == u'z' ? QStringLiteral("aaaaa") : QStringLiteral("zzzzz");
+    const QString wrong = wrongGuess();
     for (int row = 1; row <= 5; ++row)
         typeGuess(wrong);
     auto *sorry = m_window->findChild<QWidget *>("PanelSorry");
