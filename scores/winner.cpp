@@ -1,10 +1,9 @@
 #include "winner.h"
 
 #include "dialoglook.h"
-
 #include "failurebox.h"
-#include "look/meaning.h"
 
+#include "look/meaning.h"
 #include "look/selectallfield.h"
 
 #include <QFrame>
