@@ -1,7 +1,7 @@
 #include "widgets.h"
 
-#include "look/accessible.h"
 #include "look/fittext.h"
+#include "look/windowlook.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,14 +9,9 @@
 namespace plimso {
 
 QFrame *makePanel(QWidget *parent, const char *name, const QRect &geometry) {
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
+    QFrame *panel = makeRaisedPanel(parent, QLatin1String(name), geometry);
     // Panels are opaque in their window's face, so that a result panel hides what lies beneath.
     panel->setAutoFillBackground(true);
-    panel->setGeometry(geometry);
-    presentAsGroup(panel);
     return panel;
 }
 

@@ -1,5 +1,8 @@
 #include "windowlook.h"
 
+#include "accessible.h"
+
+#include <QFrame>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -42,6 +45,19 @@ void useButtonFace(QWidget *widget) {
     palette.setColor(QPalette::WindowText, Qt::black);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QFrame *makeRaisedPanel(QWidget *parent, const QString &objectName, const QRect &geometry,
+                        const QString &accessibleName) {
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(objectName);
+    if (!accessibleName.isEmpty())
+        panel->setAccessibleName(accessibleName);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    presentAsGroup(panel);
+    return panel;
 }
 
 void centreOnScreen(QWidget *window) {

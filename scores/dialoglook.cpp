@@ -1,9 +1,6 @@
 #include "dialoglook.h"
 
-#include "look/accessible.h"
-
 #include <QDialog>
-#include <QFrame>
 #include <QLabel>
 
 #include <algorithm>
@@ -20,18 +17,6 @@ void setUpDialogFrame(QDialog *dialog, const QString &objectName, const QString 
     dialog->setFixedSize(clientSize);
     dialog->setFont(uiFont(11));
     useButtonFace(dialog);
-}
-
-QFrame *addRaisedPanel(QWidget *parent, const QString &objectName, const QRect &geometry,
-                       const QString &accessibleName) {
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(objectName);
-    panel->setAccessibleName(accessibleName);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setGeometry(geometry);
-    presentAsGroup(panel);
-    return panel;
 }
 
 QLabel *addLabel(QWidget *parent, const QString &objectName, const QRect &geometry,

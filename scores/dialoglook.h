@@ -1,4 +1,4 @@
-// What the score dialogs share of their look: fonts, colours, raised panels and fixed labels.
+// What the score dialogs share of their look: fonts, colours, the frame and fixed labels.
 #pragma once
 
 #include "look/look.h"
@@ -11,7 +11,6 @@
 #include <QString>
 
 class QDialog;
-class QFrame;
 class QLabel;
 class QWidget;
 
@@ -21,9 +20,6 @@ namespace plimso {
 // the dialogs' 11-pixel font.
 void setUpDialogFrame(QDialog *dialog, const QString &objectName, const QString &caption,
                       QSize clientSize);
-
-QFrame *addRaisedPanel(QWidget *parent, const QString &objectName, const QRect &geometry,
-                       const QString &accessibleName);
 
 // A label that keeps the given rectangle whatever its text. The accessible name is its text
 // unless one is given.

@@ -43,8 +43,8 @@ TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings
     Label5 = addLabel(this, QStringLiteral("Label5"), {30, 42, 124, 13},
                       QStringLiteral("Best Score For This Game"));
     growToFitText(Label5);
-    Panel4 = addRaisedPanel(this, QStringLiteral("Panel4"), {30, 60, 217, 67},
-                            QStringLiteral("Best score for this game"));
+    Panel4 = makeRaisedPanel(this, QStringLiteral("Panel4"), {30, 60, 217, 67},
+                             QStringLiteral("Best score for this game"));
     const QFont heading = uiFont(11, QFont::Bold);
     GameName = addLabel(Panel4, QStringLiteral("GameName"), {6, 6, 103, 19}, QString());
     GameName->setFont(heading);
@@ -67,15 +67,15 @@ TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings
 
     Label8 = addLabel(this, QStringLiteral("Label8"), {30, 132, 217, 13},
                       QStringLiteral("Your Score For This Game"), TopCentre);
-    Panel1 = addRaisedPanel(this, QStringLiteral("Panel1"), {30, 150, 217, 43},
-                            QStringLiteral("Your score for this game"));
+    Panel1 = makeRaisedPanel(this, QStringLiteral("Panel1"), {30, 150, 217, 43},
+                             QStringLiteral("Your score for this game"));
     LScore = addLabel(Panel1, QStringLiteral("LScore"), {12, 6, 193, 31}, QString(), TopCentre);
     LScore->setFont(uiFont(24, QFont::Bold));
     setTextColour(LScore, Colour::Navy);
     LScore->setAccessibleName(QStringLiteral("Your score"));
 
-    PanelScore = addRaisedPanel(this, QStringLiteral("PanelScore"), {30, 198, 217, 37},
-                                QStringLiteral("New best score"));
+    PanelScore = makeRaisedPanel(this, QStringLiteral("PanelScore"), {30, 198, 217, 37},
+                                 QStringLiteral("New best score"));
     PanelScore->hide();
     Label11 = addLabel(PanelScore, QStringLiteral("Label11"), {12, 12, 84, 13},
                        QStringLiteral("Enter Your Name:"));
