@@ -33,9 +33,17 @@
 #include <QTimer>
 
 #include <exception>
+#include <malloc.h>
 #include <utility>
 
 namespace plimso {
+
+namespace {
+
+// The longest the last steps of the start-up wait for the window to be drawn.
+constexpr int FinishStartUpAtLatestMs = 500;
+
+} // namespace
 
 TForm1::TForm1(Clock clock, QWidget *parent)
     : QMainWindow(parent)
@@ -43,7 +51,6 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(tr("Plimso - Word Bingo"));
     setFont(uiFont(11));
-    setWindowIcon(plimso::windowIcon());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -68,12 +75,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     // The window is not on the screen yet: what goes wrong here is told once it is.
-    try {
-        if (const auto notice = m_bestScores.LoadBestScores())
-            QTimer::singleShot(0, this, [this, text = *notice] { showNotice(this, text); });
-    } catch (const Error &failure) {
-        reportFailureLater(this, failure);
-    }
+    m_bestScores.ReadBestScores();
+    centralWidget()->installEventFilter(this);
+    // Should the window not be drawn soon (started hidden, say), the rest does not wait for it.
+    QTimer::singleShot(FinishStartUpAtLatestMs, this, &TForm1::finishStartUp);
     m_settings.PlayerCount = 1;
     m_settings.WordLength = 5;
     m_settings.GamePattern = Pattern::FiveInARow;
@@ -83,6 +88,32 @@ void TForm1::FormCreate() {
         reportFailureLater(this, failure);
     }
     render();
+}
+
+void TForm1::finishStartUp() {
+    if (m_startUpFinished)
+        return;
+    m_startUpFinished = true;
+    centralWidget()->removeEventFilter(this);
+    // Every size of the icon goes to the window system when it is set: a few hundred kilobytes.
+    setWindowIcon(plimso::windowIcon());
+    try {
+        if (const auto notice = m_bestScores.LoadBestScores())
+            showNotice(this, *notice);
+    } catch (const Error &failure) {
+        reportFailure(this, failure);
+    }
+    // Building the window leaves freed memory behind that the heap would keep for the whole run.
+    malloc_trim(0);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    // The first picture of the window is drawn, and goes to the screen before the next event.
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        centralWidget()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TForm1::finishStartUp);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::startNewGame() {
@@ -171,6 +202,8 @@ void TForm1::btnPanelSorryClick() {
 }
 
 void TForm1::showWinner() {
+    // A save must follow the store's first load, which writes what a new store lacks.
+    finishStartUp();
     // Each dialog is built when it is first asked for, not before the window shows, and then
     // kept for the run, so that it keeps its state from one showing to the next.
     if (!m_frmWinner)
@@ -221,6 +254,10 @@ void TForm1::render() {
     for (int r = 1; r <= GridRows; ++r) {
         for (int c = 1; c <= GridColumns; ++c) {
             const GridCell &cell = m_state.gridCell(r, c);
+            std::optional<GridCell> &shown = m_shownGrid.at(r - 1).at(c - 1);
+            if (shown == cell)
+                continue;
+            shown = cell;
             QLabel *label = m_grid.at(r - 1).at(c - 1);
             label->setText(cell.Letter);
             const CellColours colours = gridCellColours(cell.Verdict);
@@ -232,6 +269,10 @@ void TForm1::render() {
         for (int r = 1; r <= CardSide; ++r) {
             for (int c = 1; c <= CardSide; ++c) {
                 const CardCell cell = m_state.cardCell(p, r, c);
+                std::optional<CardCell> &shown = m_shownCards.at(p - 1).at(cardIndex(r, c));
+                if (shown == cell)
+                    continue;
+                shown = cell;
                 QLabel *label = m_cards.at(p - 1).at(cardIndex(r, c));
                 label->setText(cardCellText(cell));
                 const CellColours colours = cardCellColours(p, cell.Mark);
@@ -242,6 +283,9 @@ void TForm1::render() {
     }
     for (int i = 0; i < DrawSlotCount; ++i) {
         const std::int32_t number = m_state.DrawnNumbers.at(i);
+        if (m_shownSlots.at(i) == number)
+            continue;
+        m_shownSlots.at(i) = number;
         m_slots.at(i)->setText(numberText(number));
         setSpokenName(m_slots.at(i), drawSlotAccessibleName(i + 1, number));
     }

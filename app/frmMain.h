@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 class QAction;
@@ -73,9 +74,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
+    // What the first sight of the window does without: the window icon, and loading the best
+    // scores for good, which writes the defaults a new store lacks and waits for the disk. The
+    // window shows what the store holds at once; this follows as soon as it is first drawn,
+    // or before the first save, whichever comes first.
+    void finishStartUp();
     void buildControls(QWidget *client);
     QWidget *makeGuessField(QWidget *parent, const char *name, const QRect &place);
     void bindControls(const std::map<std::string_view, QWidget *> &made);
@@ -117,6 +124,11 @@ private:
     std::array<std::array<QLabel *, CardCellCount>, 2> m_cards{};
     std::array<QLabel *, DrawSlotCount> m_slots{};
     std::array<QLabel *, logoFrameCount> m_images{};
+    // What each cell last showed: a render leaves a cell that has not changed alone, since
+    // working out its colours and spoken name again is most of a render's cost.
+    std::array<std::array<std::optional<GridCell>, GridColumns>, GridRows> m_shownGrid{};
+    std::array<std::array<std::optional<CardCell>, CardCellCount>, 2> m_shownCards{};
+    std::array<std::optional<std::int32_t>, DrawSlotCount> m_shownSlots{};
     QLabel *m_labelGame = nullptr;
     QLabel *m_labelPlayer = nullptr;
     QLabel *m_labelShowWord = nullptr;
@@ -140,6 +152,7 @@ private:
     QAction *m_freeSquare2 = nullptr;
 
     bool m_placed = false;
+    bool m_startUpFinished = false;
     // What a screen reader hears when the focus lands in the guess field: the last guess's
     // verdicts, what a Continue marked and whose turn it is, or that a new game began.
     QString m_guessFieldNews;

@@ -194,6 +194,8 @@ void TForm1::FreeSquare2Click() {
 }
 
 void TForm1::BestScores1Click() {
+    // The dialog's reset saves, and a save must follow the store's first load.
+    finishStartUp();
     if (!m_frmBestScores)
         m_frmBestScores = new TfrmBestScores(m_bestScores, this);
     // A second press that arrives while the dialog shows must not open it inside itself.

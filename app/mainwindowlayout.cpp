@@ -265,12 +265,11 @@ QRect cellPlace(const QRect &first, int row, int column) {
     return first.translated(CellPitch * (column - 1), CellPitch * (row - 1));
 }
 
-// A cell of the grid, a card or the draw slots: bold, centred, black on white until rendered.
+// A cell of the grid, a card or the draw slots: bold and centred. A render gives the grid's and
+// the cards' cells their colours, before the window shows; a slot is black on white.
 QLabel *makeCell(QWidget *parent, const QString &name, const QRect &place) {
-    QLabel *cell = makeLabel(parent, name.toLatin1().constData(), place, {}, fontOf(Face::Bold16),
-                             Qt::AlignCenter);
-    setLabelColours(cell, Qt::white, Qt::black);
-    return cell;
+    return makeLabel(parent, name.toLatin1().constData(), place, {}, fontOf(Face::Bold16),
+                     Qt::AlignCenter);
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &place,
@@ -335,9 +334,11 @@ void makeCardCells(QWidget *parent, const QRect &first, int player,
 
 void makeSlotRow(QWidget *parent, const QRect &first, int firstSlot,
                  std::array<QLabel *, DrawSlotCount> &cells) {
-    for (int i = firstSlot; i < firstSlot + SlotsPerRow; ++i)
+    for (int i = firstSlot; i < firstSlot + SlotsPerRow; ++i) {
         cells.at(i - 1) =
             makeCell(parent, QStringLiteral("W%1").arg(i), cellPlace(first, 1, i - firstSlot + 1));
+        setLabelColours(cells.at(i - 1), Qt::white, Qt::black);
+    }
 }
 
 void makeLogo(QWidget *parent, const Control &control,

@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace plimso {
@@ -10,16 +11,29 @@ QColor toQColor(Colour colour) {
     return QColor(value.red, value.green, value.blue);
 }
 
+namespace {
+
+// The windows were laid out for MS Sans Serif; Liberation Sans and Arial keep closest to its
+// widths where it is missing. Qt picks the first of these that is installed, so nothing here
+// has to list the system's fonts; where none of them is, the hint still asks for a sans-serif
+// face: the system's plain default may be monospaced. The choice is made once and every font
+// then names the one family chosen: a font naming several makes Qt work out the fallbacks of
+// each of them again for every size and weight.
+QString chosenFamily() {
+    static const QString family = [] {
+        QFont font;
+        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arial")});
+        font.setStyleHint(QFont::SansSerif);
+        return QFontInfo(font).family();
+    }();
+    return family;
+}
+
+} // namespace
+
 QFont uiFont(int pixelHeight, QFont::Weight weight) {
-    // The windows were laid out for MS Sans Serif; Liberation Sans and Arial keep closest to
-    // its widths where it is missing. Qt takes the first of these that is installed when the
-    // text is drawn, so nothing here has to list the system's fonts. Where none of them is,
-    // the hint still asks for a sans-serif face: the system's plain default may be monospaced.
-    static const QStringList families = {QStringLiteral("MS Sans Serif"),
-                                         QStringLiteral("Liberation Sans"),
-                                         QStringLiteral("Arial")};
-    QFont font;
-    font.setFamilies(families);
+    QFont font(chosenFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setWeight(weight);

@@ -156,6 +156,25 @@ std::optional<QString> BestScoreTable::LoadBestScores() {
     return notice;
 }
 
+void BestScoreTable::ReadBestScores() {
+    const StoreFile::Contents contents = StoreFile(storeLocation()).read();
+    StoreFile::Values values;
+    switch (contents.FileState) {
+    case StoreFile::State::CannotRead:
+        takeValues({});
+        return;
+    case StoreFile::State::Ours:
+        values = contents.StoredValues;
+        break;
+    case StoreFile::State::Missing:
+    case StoreFile::State::NotOurs:
+        break;
+    }
+    for (const auto &[name, text] : defaultValues(valuesToDefault(values)))
+        values[name] = text;
+    takeValues(values);
+}
+
 std::optional<BestScoreEntry> BestScoreTable::BestScoreFor(Pattern pattern, int wordLength) const {
     const int index = entryIndex(pattern, wordLength);
     if (index < 0)

@@ -60,6 +60,13 @@ public:
     // Files that killed saves left behind are removed first.
     std::optional<QString> LoadBestScores();
 
+    // Fills the table as LoadBestScores would, defaults included, but writes nothing and
+    // moves nothing aside: a window can show the best scores at once and leave the load, with
+    // its writing, until it is on the screen. A store that cannot be read leaves every value
+    // missing, as the load does. Save only after the load: before it, a value the store lacks
+    // reads as 0 when saving, which no score beats.
+    void ReadBestScores();
+
     // Nothing for a pattern and word length outside the table.
     std::optional<BestScoreEntry> BestScoreFor(Pattern pattern, int wordLength) const;
 

@@ -82,6 +82,8 @@ private slots:
     void storeWithoutName46GetsTheOtherEntries_data();
     void storeWithoutName46GetsTheOtherEntries();
     void missingValueReadsZeroAndIsNotWritten();
+    void readingShowsWhatTheLoadWritesAndWritesNothing_data();
+    void readingShowsWhatTheLoadWritesAndWritesNothing();
     void userStoreLivesInTheConfigFolder();
 
     void newBestIsStrictlyLower_data();
@@ -179,6 +181,31 @@ void TestBestScores::storeWithoutName46GetsTheOtherEntries() {
     COMPARE_VALUES(readStore(m_store), expected);
     COMPARE_VALUES(tableContents(table), expected);
     QCOMPARE(table.BestScoreFor(Pattern::BoxMeIn, 6), Default);
+}
+
+void TestBestScores::readingShowsWhatTheLoadWritesAndWritesNothing_data() {
+    QTest::addColumn<QByteArray>("file"); // empty: no store yet
+    QTest::newRow("new store") << QByteArray();
+    QTest::newRow("store from before the longer words")
+        << QByteArray("[General]\nName4=Ann\nScore4=3\nName5=Bob\nScore5=4\n");
+    QTest::newRow("full store") << QByteArray("[General]\nName4=Ann\nScore4=3\nName46=Cy\n");
+    QTest::newRow("foreign file") << QByteArray("[General]\nColour=blue\n");
+}
+
+void TestBestScores::readingShowsWhatTheLoadWritesAndWritesNothing() {
+    QFETCH(QByteArray, file);
+    if (!file.isEmpty())
+        writeBytes(m_store, file);
+    const QStringList before = QDir(m_folder->filePath(QStringLiteral("Kestrane"))).entryList();
+
+    BestScoreTable read(m_store);
+    read.ReadBestScores();
+    QCOMPARE(fileBytes(m_store), file);
+    QCOMPARE(QDir(m_folder->filePath(QStringLiteral("Kestrane"))).entryList(), before);
+
+    BestScoreTable loaded(m_store);
+    loaded.LoadBestScores();
+    COMPARE_VALUES(tableContents(read), tableContents(loaded));
 }
 
 void TestBestScores::missingValueReadsZeroAndIsNotWritten() {
