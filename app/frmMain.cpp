@@ -162,6 +162,7 @@ void TForm1::EnterGuessClick() {
         m_edtGuess->setFocus();
         break;
     case GuessOutcome::Evaluated:
+    case GuessOutcome::Covered:
         focusGuessField();
         break;
     case GuessOutcome::WordFound:
@@ -169,9 +170,6 @@ void TForm1::EnterGuessClick() {
         break;
     case GuessOutcome::WordFailed:
         m_btnPanelSorry->setFocus();
-        break;
-    case GuessOutcome::Covered:
-        focusGuessField();
         break;
     }
 }
