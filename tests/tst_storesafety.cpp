@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <unistd.h>
@@ -193,13 +195,15 @@ void TestStoreSafety::killedSaversLoseNothing() {
     qInfo("%d kills, %d saves acknowledged across %d entries, %d kills left a lock file", Kills,
           acks, int(acknowledged.size()), locksLeft);
 
-    // Whatever the last kill left, the next save goes through at once.
+    // Whatever the last kill left, the next save goes through at once. Its score beats any a
+    // saver can have stored there, however many saves a fast machine let through.
+    constexpr std::int32_t Unbeatable = std::numeric_limits<std::int32_t>::min();
     BestScoreTable table(m_store);
     table.LoadBestScores();
     QElapsedTimer clock;
     clock.start();
     try {
-        table.RecordBestScore(Pattern::BoxMeIn, 7, QStringLiteral("n1"), 1);
+        table.RecordBestScore(Pattern::BoxMeIn, 7, QStringLiteral("n1"), Unbeatable);
     } catch (const StoreError &error) {
         QFile lock(m_store + QStringLiteral(".lock"));
         lock.open(QIODevice::ReadOnly);
@@ -209,7 +213,7 @@ void TestStoreSafety::killedSaversLoseNothing() {
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     const StoreValues afterwards = readStore(m_store);
     QCOMPARE(afterwards.at("NameBox7"), QStringLiteral("n1"));
-    QCOMPARE(afterwards.at("ScoreBox7"), QStringLiteral("1"));
+    QCOMPARE(afterwards.at("ScoreBox7"), QString::number(Unbeatable));
     QVERIFY(!QFileInfo::exists(m_store + QStringLiteral(".lock")));
 
     // New files that killed savers left are removed at the next start once they are old; a
