@@ -4,7 +4,7 @@
 
 namespace plimso {
 
-std::span<const std::string_view> wordListFor(int wordLength) {
+WordList wordListFor(int wordLength) {
     switch (wordLength) {
     case 5:
         return Word5();

@@ -8,6 +8,21 @@ namespace plimso {
 
 namespace {
 
+// The words one after another, each followed by a NUL. Made while compiling; a word of
+// another length stops the build.
+template <std::size_t Length, std::size_t Count>
+constexpr std::array<char, (Length + 1) * Count>
+packed(const std::array<std::string_view, Count> &words) {
+    std::array<char, (Length + 1) * Count> letters{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (words[i].size() != Length)
+            throw "a word of the wrong length";
+        for (std::size_t k = 0; k < Length; ++k)
+            letters[i * (Length + 1) + k] = words[i][k];
+    }
+    return letters;
+}
+
 constexpr std::array<std::string_view, 1008> kWord5{
     "abbey", "abbot", "abhor", "abide", "abode", "abort", "about", "above", "abuse", "abyss",
     "acorn", "actor", "acute", "adapt", "admit", "adopt", "adore", "adorn", "adult", "affix",
@@ -286,11 +301,15 @@ constexpr std::array<std::string_view, 450> kWord7{
     "wrinkle", "zoology",
 };
 
+constexpr auto kLetters5 = packed<5>(kWord5);
+constexpr auto kLetters6 = packed<6>(kWord6);
+constexpr auto kLetters7 = packed<7>(kWord7);
+
 } // namespace
 
-std::span<const std::string_view> Word5() { return kWord5; }
-std::span<const std::string_view> word6() { return kWord6; }
-std::span<const std::string_view> Word7() { return kWord7; }
+WordList Word5() { return {kLetters5.data(), 5, kWord5.size()}; }
+WordList word6() { return {kLetters6.data(), 6, kWord6.size()}; }
+WordList Word7() { return {kLetters7.data(), 7, kWord7.size()}; }
 
 } // namespace plimso
 // clang-format on

@@ -1,16 +1,70 @@
 // The three built-in lists of secret words, of five, six and seven letters.
 #pragma once
 
-#include <span>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace plimso {
 
-std::span<const std::string_view> Word5();
-std::span<const std::string_view> word6();
-std::span<const std::string_view> Word7();
+// A list of words of one length, kept as one block of letters with a NUL after each word. It
+// holds no pointer per word, so the lists stay in the program's read-only pages instead of
+// being patched by the loader at every start.
+class WordList {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+
+        Iterator() = default;
+        Iterator(const WordList *list, std::size_t index)
+            : m_list(list)
+            , m_index(index) {}
+        std::string_view operator*() const { return (*m_list)[m_index]; }
+        Iterator &operator++() {
+            ++m_index;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        bool operator==(const Iterator &other) const { return m_index == other.m_index; }
+
+    private:
+        const WordList *m_list = nullptr;
+        std::size_t m_index = 0;
+    };
+
+    constexpr WordList(const char *letters, std::size_t wordLength, std::size_t count)
+        : m_letters(letters)
+        , m_wordLength(wordLength)
+        , m_count(count) {}
+
+    std::size_t size() const { return m_count; }
+    // Word `index` (below size()); its data() is NUL-terminated.
+    std::string_view operator[](std::size_t index) const {
+        return {m_letters + index * (m_wordLength + 1), m_wordLength};
+    }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, m_count}; }
+
+private:
+    const char *m_letters;
+    std::size_t m_wordLength;
+    std::size_t m_count;
+};
+
+WordList Word5();
+WordList word6();
+WordList Word7();
 
 // The list for a word length: seven letters for any length but 5 and 6.
-std::span<const std::string_view> wordListFor(int wordLength);
+WordList wordListFor(int wordLength);
 
 } // namespace plimso
