@@ -25,6 +25,9 @@ QString chosenFamily() {
         font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                           QStringLiteral("Arial")});
         font.setStyleHint(QFont::SansSerif);
+        // At the size the windows use most, so that the face loaded to answer is the one
+        // they draw with.
+        font.setPixelSize(11);
         return QFontInfo(font).family();
     }();
     return family;
