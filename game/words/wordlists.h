@@ -12,6 +12,7 @@ namespace plimso {
 // being patched by the loader at every start.
 class WordList {
 public:
+    // Walks the letters themselves, so it stays good after the WordList it came from is gone.
     class Iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -21,24 +22,24 @@ public:
         using reference = std::string_view;
 
         Iterator() = default;
-        Iterator(const WordList *list, std::size_t index)
-            : m_list(list)
-            , m_index(index) {}
-        std::string_view operator*() const { return (*m_list)[m_index]; }
+        Iterator(const char *word, std::size_t wordLength)
+            : m_word(word)
+            , m_wordLength(wordLength) {}
+        std::string_view operator*() const { return {m_word, m_wordLength}; }
         Iterator &operator++() {
-            ++m_index;
+            m_word += m_wordLength + 1;
             return *this;
         }
         Iterator operator++(int) {
             Iterator before = *this;
-            ++m_index;
+            ++*this;
             return before;
         }
-        bool operator==(const Iterator &other) const { return m_index == other.m_index; }
+        bool operator==(const Iterator &other) const { return m_word == other.m_word; }
 
     private:
-        const WordList *m_list = nullptr;
-        std::size_t m_index = 0;
+        const char *m_word = nullptr;
+        std::size_t m_wordLength = 0;
     };
 
     constexpr WordList(const char *letters, std::size_t wordLength, std::size_t count)
@@ -51,8 +52,8 @@ public:
     std::string_view operator[](std::size_t index) const {
         return {m_letters + index * (m_wordLength + 1), m_wordLength};
     }
-    Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, m_count}; }
+    Iterator begin() const { return {m_letters, m_wordLength}; }
+    Iterator end() const { return {m_letters + m_count * (m_wordLength + 1), m_wordLength}; }
 
 private:
     const char *m_letters;
