@@ -1,5 +1,7 @@
 #include "meter.h"
 
+#include "look/accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -44,11 +46,7 @@ Meter::Meter(QColor colour, int percentPerStep, QWidget *parent)
     : QWidget(parent)
     , m_colour(colour)
     , m_percentPerStep(std::max(percentPerStep, 1)) {
-    static const bool installed = [] {
-        QAccessible::installFactory(meterFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory(meterFactory);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -194,19 +194,27 @@ QAccessibleInterface *presentationFactory(const QString &, QObject *object) {
 }
 
 void present(QWidget *widget, Presentation presentation) {
-    static const bool installed = [] {
-        QAccessible::installFactory(presentationFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory(presentationFactory);
     widget->setProperty(PresentedAs, static_cast<int>(presentation));
     // An event sent while the widget was being made may have left a default interface in the
     // cache; dropping it lets the next query build the one above.
-    if (QAccessibleInterface *cached = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    forgetAccessibleInterface(widget);
 }
 
 } // namespace
+
+void installAccessibleFactory(QAccessible::InterfaceFactory factory) {
+    static QList<QAccessible::InterfaceFactory> installed;
+    if (installed.contains(factory))
+        return;
+    installed.append(factory);
+    QAccessible::installFactory(factory);
+}
+
+void forgetAccessibleInterface(QObject *object) {
+    if (QAccessibleInterface *cached = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+}
 
 void presentAsGroup(QWidget *panel) {
     present(panel, Presentation::Group);
@@ -215,8 +223,7 @@ void presentAsGroup(QWidget *panel) {
 void announceFocus(QWidget *widget) {
     if (!QAccessible::isActive() || !widget->hasFocus())
         return;
-    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    forgetAccessibleInterface(widget);
     QAccessibleEvent event(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }

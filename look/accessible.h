@@ -1,10 +1,20 @@
 // How the windows' panels and tables present themselves to a screen reader.
 #pragma once
 
+#include <QAccessible>
+
+class QObject;
 class QTableWidget;
 class QWidget;
 
 namespace plimso {
+
+// Adds a factory of the game's own accessible interfaces, once however often it is called.
+void installAccessibleFactory(QAccessible::InterfaceFactory factory);
+
+// Drops the interface a screen reader may have been given for the object, so that the next
+// query builds it afresh (from a factory installed since, or as a new object).
+void forgetAccessibleInterface(QObject *object);
 
 // A panel is presented as a group of its window, not as a window of its own (which is how a
 // frame is presented by default), so that reviewing the window reaches into it.

@@ -1,5 +1,7 @@
 #include "checkablemenuitem.h"
 
+#include "accessible.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
@@ -110,15 +112,10 @@ QAccessibleInterface *checkableMenuItemFactory(const QString &, QObject *object)
 } // namespace
 
 void presentCheckState(QAction *item) {
-    static const bool installed = [] {
-        QAccessible::installFactory(checkableMenuItemFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory(checkableMenuItemFactory);
     item->setProperty(SaysCheckState, true);
     // Qt's own item may be in the cache already; the next query then builds this one.
-    if (QAccessibleInterface *cached = QAccessible::queryAccessibleInterface(item))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    forgetAccessibleInterface(item);
 }
 
 } // namespace plimso
