@@ -130,15 +130,17 @@ void TfrmWinner::FormActivate() {
     const QString score = entry ? entry->Score : QString();
     setCaption(BestScoreName, name, QStringLiteral("Best score holder: %1").arg(name));
     setCaption(BestScore, score, QStringLiteral("Best score: %1").arg(score));
+    const QString own = QString::number(m_state.WordCount);
+    setCaption(LScore, own, QStringLiteral("Your score: %1").arg(own));
 
+    // Last, as it throws for a best score that is not a number: the dialog then still shows
+    // this game.
     if (m_table.IsNewBest(m_settings.GamePattern, m_settings.WordLength, m_state.WordCount)) {
         PanelScore->show();
         edtScoreName->setFocus();
     } else {
         OKButton->setFocus();
     }
-    const QString own = QString::number(m_state.WordCount);
-    setCaption(LScore, own, QStringLiteral("Your score: %1").arg(own));
 }
 
 void TfrmWinner::OKButtonClick() {

@@ -116,6 +116,7 @@ private slots:
     void closeBoxRecordsNothing();
     void secondNewBestOffersTheFirstName();
     void winnerReportsAScoreThatIsNotANumber();
+    void winnerShowsThisWinsScoreBesideABadBest();
     void winnerReportsAStoreThatCannotBeWritten();
 
     void pagesShowTheTable();
@@ -579,6 +580,28 @@ void TestScoreDialogs::winnerReportsAScoreThatIsNotANumber() {
     VERIFY_ONE_FAILURE_SAYING(watcher, QStringLiteral("\"12x\""));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(fileBytes(m_store), before);
+}
+
+// A best score that is not a number must not leave the last win's score on show.
+void TestScoreDialogs::winnerShowsThisWinsScoreBesideABadBest() {
+    StoreValues values = defaultStore();
+    values["Score5"] = "12x";
+    auto table = loadedTable(values);
+    m_settings.GamePattern = Pattern::Blackout;
+    m_state.WordCount = 30;
+    TfrmWinner dialog(*table, m_settings, m_state);
+    dialog.show();
+    QCOMPARE(labelText(dialog, "LScore"), QStringLiteral("30"));
+    dialog.close();
+
+    m_settings.GamePattern = Pattern::FiveInARow;
+    m_state.WordCount = 3;
+    MessageBoxWatcher watcher;
+    dialog.show();
+    VERIFY_ONE_FAILURE_SAYING(watcher, QStringLiteral("\"12x\""));
+    QCOMPARE(labelText(dialog, "BestScore"), QStringLiteral("12x"));
+    QCOMPARE(labelText(dialog, "LScore"), QStringLiteral("3"));
+    QCOMPARE(child<QLabel>(dialog, "LScore")->accessibleName(), QStringLiteral("Your score: 3"));
 }
 
 void TestScoreDialogs::winnerReportsAStoreThatCannotBeWritten() {
