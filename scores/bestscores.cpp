@@ -62,19 +62,18 @@ QString keptAsideNotice(const QString &path, const QString &problem, const QStri
 
 } // namespace
 
-BestScoreTable::BestScoreTable() = default;
+BestScoreTable::BestScoreTable()
+    : m_storePath(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                            QStringLiteral("Kestrane"), QStringLiteral("Plimso"))
+                      .fileName()) {}
 
 BestScoreTable::BestScoreTable(QString iniFilePath)
-    : m_iniFilePath(std::move(iniFilePath)) {}
+    : m_storePath(std::move(iniFilePath)) {}
 
 BestScoreTable::~BestScoreTable() = default;
 
-QString BestScoreTable::storeLocation() const {
-    if (!m_iniFilePath.isEmpty())
-        return m_iniFilePath;
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrane"),
-                     QStringLiteral("Plimso"))
-        .fileName();
+const QString &BestScoreTable::storeLocation() const {
+    return m_storePath;
 }
 
 void BestScoreTable::takeValues(const StoreFile::Values &values) {

@@ -40,7 +40,7 @@ struct BestScoreEntry {
 // read or written. A failed write changes neither the store nor the table.
 class BestScoreTable {
 public:
-    // The player's own store.
+    // The player's own store, wherever the Qt settings classes place it when the table is made.
     BestScoreTable();
     // A store in the INI file at iniFilePath, laid out as the player's own store is on Linux.
     explicit BestScoreTable(QString iniFilePath);
@@ -49,8 +49,8 @@ public:
     BestScoreTable(const BestScoreTable &) = delete;
     BestScoreTable &operator=(const BestScoreTable &) = delete;
 
-    // The file or registry key of the store, as messages name it.
-    QString storeLocation() const;
+    // The file of the store, as messages name it.
+    const QString &storeLocation() const;
 
     // Fills the table from the store and writes the defaults where the store is new, or lacks
     // the six- and seven-letter entries. A store file that is not one this game wrote (not
@@ -97,7 +97,8 @@ private:
                                   const std::function<bool(StoreFile::Values &)> &change,
                                   std::optional<QString> &notice) const;
 
-    QString m_iniFilePath; // empty for the player's own store
+    // Worked out once: asking the settings classes for it reads the whole file.
+    QString m_storePath;
     std::array<BestScoreEntry, BestScoreEntryCount> m_entries;
 };
 
