@@ -37,21 +37,31 @@ StoreFile::Values defaultValues(const std::vector<ScoreValue> &values) {
     return defaults;
 }
 
+// A store from before the six- and seven-letter games holds these values and keeps them.
+bool heldBeforeLongerWords(const ScoreValue &value) {
+    return value.WordLength == 5 &&
+           (value.GamePattern == Pattern::FourCorners || value.GamePattern == Pattern::FiveInARow ||
+            value.GamePattern == Pattern::Blackout);
+}
+
 // The values that the load writes with their defaults: all thirty in a new store; in a store
-// from before the six- and seven-letter games, which has no "Name46", all but the five-letter
-// entries of the first three patterns, which keep their texts.
+// from before the six- and seven-letter games, which has no "Name46", all but those it held.
 std::vector<ScoreValue> valuesToDefault(const StoreFile::Values &stored) {
     std::vector<ScoreValue> values;
-    if (!stored.empty() && stored.contains(QStringLiteral("Name46")))
+    if (stored.contains(QStringLiteral("Name46")))
         return values;
-    for (const ScoreValue &value : writeSequence()) {
-        const bool oldEntry = value.WordLength == 5 && (value.GamePattern == Pattern::FourCorners ||
-                                                        value.GamePattern == Pattern::FiveInARow ||
-                                                        value.GamePattern == Pattern::Blackout);
-        if (stored.empty() || !oldEntry)
+    for (const ScoreValue &value : allScoreValues())
+        if (stored.empty() || !heldBeforeLongerWords(value))
             values.push_back(value);
-    }
     return values;
+}
+
+// Adds to values what the load writes with its defaults; true when it added any.
+bool addDefaults(StoreFile::Values &values) {
+    const StoreFile::Values defaults = defaultValues(valuesToDefault(values));
+    for (const auto &[name, text] : defaults)
+        values[name] = text;
+    return !defaults.empty();
 }
 
 QString keptAsideNotice(const QString &path, const QString &problem, const QString &aside) {
@@ -77,7 +87,7 @@ const QString &BestScoreTable::storeLocation() const {
 }
 
 void BestScoreTable::takeValues(const StoreFile::Values &values) {
-    for (const ScoreValue &value : loadSequence()) {
+    for (const ScoreValue &value : allScoreValues()) {
         const auto found = values.find(valueName(value));
         BestScoreEntry &entry = m_entries.at(entryIndex(value.GamePattern, value.WordLength));
         (value.Field == ScoreField::Name ? entry.Name : entry.Score) =
@@ -87,7 +97,7 @@ void BestScoreTable::takeValues(const StoreFile::Values &values) {
 
 StoreFile::Values BestScoreTable::tableValues() const {
     StoreFile::Values values;
-    for (const ScoreValue &value : writeSequence()) {
+    for (const ScoreValue &value : allScoreValues()) {
         const BestScoreEntry &entry = m_entries.at(entryIndex(value.GamePattern, value.WordLength));
         values[valueName(value)] = value.Field == ScoreField::Name ? entry.Name : entry.Score;
     }
@@ -143,15 +153,7 @@ std::optional<QString> BestScoreTable::LoadBestScores() {
     }
     std::optional<QString> notice;
     // Another copy may have written meanwhile: what to default is decided again under the lock.
-    takeValues(updateStore(
-        file, {},
-        [](StoreFile::Values &values) {
-            const StoreFile::Values defaults = defaultValues(valuesToDefault(values));
-            for (const auto &[name, text] : defaults)
-                values[name] = text;
-            return !defaults.empty();
-        },
-        notice));
+    takeValues(updateStore(file, {}, addDefaults, notice));
     return notice;
 }
 
@@ -169,8 +171,7 @@ void BestScoreTable::ReadBestScores() {
     case StoreFile::State::NotOurs:
         break;
     }
-    for (const auto &[name, text] : defaultValues(valuesToDefault(values)))
-        values[name] = text;
+    addDefaults(values);
     takeValues(values);
 }
 
@@ -228,7 +229,7 @@ std::optional<QString> BestScoreTable::RecordBestScore(Pattern pattern, int word
 std::optional<QString> BestScoreTable::ResetBestScores() {
     std::optional<QString> notice;
     const StoreFile::Values defaults =
-        defaultValues({writeSequence().begin(), writeSequence().end()});
+        defaultValues({allScoreValues().begin(), allScoreValues().end()});
     takeValues(updateStore(
         StoreFile(storeLocation()), defaults,
         [&](StoreFile::Values &values) {

@@ -1,5 +1,7 @@
 #include "valuenames.h"
 
+#include <QSet>
+
 namespace plimso {
 
 namespace {
@@ -12,43 +14,15 @@ constexpr bool inTable(Pattern pattern, int wordLength) {
     return patternFacts(pattern) && wordLengthFacts(wordLength);
 }
 
-constexpr std::array FirstThreePatterns{Pattern::FourCorners, Pattern::FiveInARow,
-                                        Pattern::Blackout};
-constexpr std::array LastTwoPatterns{Pattern::XMarksTheSpot, Pattern::BoxMeIn};
-constexpr std::array BothFields{ScoreField::Name, ScoreField::Score};
-
-constexpr ScoreValueSequence makeLoadSequence() {
-    ScoreValueSequence sequence{};
-    int next = 0;
-    for (int length : AllWordLengths)
-        for (ScoreField field : BothFields)
-            for (Pattern pattern : FirstThreePatterns)
-                sequence[next++] = {field, pattern, length};
-    for (Pattern pattern : LastTwoPatterns)
-        for (ScoreField field : BothFields)
-            for (int length : AllWordLengths)
-                sequence[next++] = {field, pattern, length};
-    return sequence;
-}
-
-constexpr ScoreValueSequence makeWriteSequence() {
-    ScoreValueSequence sequence{};
-    int next = 0;
-    const auto addEntry = [&](Pattern pattern, int length) {
-        sequence[next++] = {ScoreField::Name, pattern, length};
-        sequence[next++] = {ScoreField::Score, pattern, length};
-    };
-    for (int length : AllWordLengths)
-        for (Pattern pattern : FirstThreePatterns)
-            addEntry(pattern, length);
-    for (Pattern pattern : LastTwoPatterns)
+constexpr std::array<ScoreValue, BestScoreValueCount> AllScoreValues = [] {
+    std::array<ScoreValue, BestScoreValueCount> values{};
+    std::size_t next = 0;
+    for (Pattern pattern : AllPatterns)
         for (int length : AllWordLengths)
-            addEntry(pattern, length);
-    return sequence;
-}
-
-constexpr ScoreValueSequence LoadSequence = makeLoadSequence();
-constexpr ScoreValueSequence WriteSequence = makeWriteSequence();
+            for (ScoreField field : {ScoreField::Name, ScoreField::Score})
+                values.at(next++) = {field, pattern, length};
+    return values;
+}();
 
 } // namespace
 
@@ -62,10 +36,13 @@ QString valueName(ScoreField field, Pattern pattern, int wordLength) {
 }
 
 bool isValueName(const QString &name) {
-    for (const ScoreValue &value : WriteSequence)
-        if (valueName(value) == name)
-            return true;
-    return false;
+    static const QSet<QString> Names = [] {
+        QSet<QString> names;
+        for (const ScoreValue &value : AllScoreValues)
+            names.insert(valueName(value));
+        return names;
+    }();
+    return Names.contains(name);
 }
 
 int entryIndex(Pattern pattern, int wordLength) {
@@ -75,12 +52,8 @@ int entryIndex(Pattern pattern, int wordLength) {
            (wordLength - AllWordLengths.front());
 }
 
-const ScoreValueSequence &loadSequence() {
-    return LoadSequence;
-}
-
-const ScoreValueSequence &writeSequence() {
-    return WriteSequence;
+const std::array<ScoreValue, BestScoreValueCount> &allScoreValues() {
+    return AllScoreValues;
 }
 
 } // namespace plimso

@@ -1,4 +1,4 @@
-// The names of the thirty stored best-score values, and the orders they are read and written in.
+// The names of the thirty stored best-score values.
 #pragma once
 
 #include "game/facts.h"
@@ -21,8 +21,6 @@ struct ScoreValue {
     int WordLength;
 };
 
-using ScoreValueSequence = std::array<ScoreValue, BestScoreValueCount>;
-
 // "Name" or "Score", then the pattern's key ("4", "5", "Out", "X", "Box"), then the word
 // length's suffix (none for 5 letters, "6", "7"): "Name4", "ScoreOut6", "NameBox7".
 QString valueName(ScoreField field, Pattern pattern, int wordLength);
@@ -37,11 +35,7 @@ bool isValueName(const QString &name);
 // that has no entry.
 int entryIndex(Pattern pattern, int wordLength);
 
-// The load reads the values in this order: per word length the names, then the scores, of the
-// first three patterns; then per pattern the three names, then the three scores, of the last two.
-const ScoreValueSequence &loadSequence();
-
-// A full write (the first start, the reset) goes entry by entry, each name before its score.
-const ScoreValueSequence &writeSequence();
+// Every stored value, each once.
+const std::array<ScoreValue, BestScoreValueCount> &allScoreValues();
 
 } // namespace plimso
