@@ -11,7 +11,6 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
@@ -150,13 +149,12 @@ StoreFile::Contents notOurs(const QString &problem) {
 }
 
 StoreFile::Contents parse(const QByteArray &bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(bytes);
-    if (utf8.hasError())
+    if (!bytes.isValidUtf8())
         return notOurs(QStringLiteral("it holds bytes that are not text"));
 
     StoreFile::Contents contents{StoreFile::State::Ours, {}, {}};
-    bool inGeneral = true; // values before any section belong to the general one
+    // Values before any section header belong to the general section, as the Qt settings classes
+    // read them; any other section is not ours.
     for (QByteArrayView line : splitLines(bytes)) {
         line = trimmed(line);
         if (!isTextLine(line))
@@ -167,8 +165,7 @@ StoreFile::Contents parse(const QByteArray &bytes) {
             if (line.back() != ']')
                 return notOurs(QStringLiteral("it is not a readable settings file"));
             const QString section = QString::fromUtf8(line.sliced(1, line.size() - 2));
-            inGeneral = section == QStringLiteral("General");
-            if (!inGeneral)
+            if (section != QStringLiteral("General"))
                 return notOurs(
                     QStringLiteral("it holds a section [%1] of something else").arg(section));
             continue;
