@@ -14,7 +14,6 @@ void StartNewGame(const GameSettings &settings, GameState &state, Random &random
     DealCards(state, random, clock); // re-seeds: the word and every draw of the game follow it
     RefillPools(state);
     startWord(settings, state, random);
-    state.GuessText.clear();
     state.CurrentPlayer = 1;
     state.GuessRow = 1;
     state.WordCount = 1;
