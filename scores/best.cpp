@@ -138,16 +138,11 @@ void TfrmBestScores::Fill() {
         QTableWidget *grid = m_grids.at(page);
         for (int column = 0; column < GridColumnCount; ++column)
             setCell(grid, 0, column, HeaderRow.at(column));
-        for (int row = 1; row < GridRowCount; ++row)
-            setCell(grid, row, 0, QLatin1String(PatternTable.at(row - 1).BestScoresTitle));
         for (int row = 1; row < GridRowCount; ++row) {
+            setCell(grid, row, 0, QLatin1String(PatternTable.at(row - 1).BestScoresTitle));
             const auto entry =
                 m_table.BestScoreFor(AllPatterns.at(row - 1), AllWordLengths.at(page));
             setCell(grid, row, 1, entry ? entry->Name : QString());
-        }
-        for (int row = 1; row < GridRowCount; ++row) {
-            const auto entry =
-                m_table.BestScoreFor(AllPatterns.at(row - 1), AllWordLengths.at(page));
             setCell(grid, row, 2, entry ? entry->Score : QString());
         }
         PageControl1->tabBar()->setAccessibleTabName(page, pageSummary(page));
