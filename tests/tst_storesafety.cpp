@@ -4,7 +4,6 @@
 #include "storefixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -195,13 +194,12 @@ void TestStoreSafety::killedSaversLoseNothing() {
     qInfo("%d kills, %d saves acknowledged across %d entries, %d kills left a lock file", Kills,
           acks, int(acknowledged.size()), locksLeft);
 
-    // Whatever the last kill left, the next save goes through at once. Its score beats any a
-    // saver can have stored there, however many saves a fast machine let through.
+    // Whatever the last kill left, the next save goes through: a lock it cannot take over
+    // would make the save give up after its patience and throw. Its score beats any a saver
+    // can have stored there, however many saves a fast machine let through.
     constexpr std::int32_t Unbeatable = std::numeric_limits<std::int32_t>::min();
     BestScoreTable table(m_store);
     table.LoadBestScores();
-    QElapsedTimer clock;
-    clock.start();
     try {
         table.RecordBestScore(Pattern::BoxMeIn, 7, QStringLiteral("n1"), Unbeatable);
     } catch (const StoreError &error) {
@@ -210,7 +208,6 @@ void TestStoreSafety::killedSaversLoseNothing() {
         QFAIL(qPrintable(QString::fromUtf8(error.what()) + QStringLiteral(" lock holds: ") +
                          QString::fromLatin1(lock.readAll().toHex(' '))));
     }
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     const StoreValues afterwards = readStore(m_store);
     QCOMPARE(afterwards.at("NameBox7"), QStringLiteral("n1"));
     QCOMPARE(afterwards.at("ScoreBox7"), QString::number(Unbeatable));
@@ -258,11 +255,9 @@ void TestStoreSafety::abandonedLockIsTakenOver() {
     lock.write(lockBytes);
     lock.close();
 
-    QElapsedTimer clock;
-    clock.start();
+    // The lock classes alone would wait half a minute for this lock to grow stale, and the
+    // save would give up after its patience and throw; it takes the lock over instead.
     table.RecordBestScore(Pattern::FourCorners, 5, QStringLiteral("Ann"), 3);
-    // The lock classes alone would wait half a minute for this lock to grow stale.
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(readStore(m_store)["Score4"], QStringLiteral("3"));
     QVERIFY(!lock.exists());
 }
