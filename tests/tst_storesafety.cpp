@@ -271,9 +271,10 @@ void TestStoreSafety::liveLockIsWaitedFor() {
     QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
 
     table.RecordBestScore(Pattern::FourCorners, 5, QStringLiteral("Ann"), 3);
-    // The save went ahead only once the holder let go.
-    if (!holder.canReadLine())
-        holder.waitForReadyRead(5000);
+    // The save went ahead only once the holder let go. The holder writes "releasing" to its
+    // pipe before it unlocks, so the line is there by the time the save has the lock: a look
+    // without waiting finds it, and a save that ignored the lock would return without it.
+    QVERIFY(holder.canReadLine() || holder.waitForReadyRead(0));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("releasing"));
     QVERIFY(holder.waitForFinished(5000));
     QCOMPARE(holder.exitCode(), 0);
