@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -206,7 +207,7 @@ void TestMenu::functionKeysSwitchTheWordLength() {
     QTest::keyClick(m_window.get(), Qt::Key(key));
     QCOMPARE(m_window->settings().WordLength, length);
     QCOMPARE(m_window->state().SecretWord.size(), length);
-    QCOMPARE(m_window->findChild<QLineEdit *>("edtGuess")->maxLength(), length);
+    QCOMPARE(windowfixture::guessField(*m_window)->maxLength(), length);
     const QImage client = m_window->centralWidget()->grab().toImage();
     for (int r = 0; r < 5; ++r) {
         QCOMPARE(client.pixelColor(15 + 32 * 5 + 2, 23 + 32 * r + 2), sixth);
@@ -261,7 +262,7 @@ void TestMenu::freeSquareTwiceIsOffAgain() {
 }
 
 void TestMenu::optionChangeMidGameStartsAfresh() {
-    auto *guess = m_window->findChild<QLineEdit *>("edtGuess");
+    auto *guess = windowfixture::guessField(*m_window);
     QTest::keyClicks(guess, QStringLiteral("zzzzz"));
     QTest::keyClick(guess, Qt::Key_Return);
     QCOMPARE(m_window->state().GuessRow, 2);
@@ -343,7 +344,7 @@ void TestMenu::bestScoresKeepsAHalfTypedGuess_data() {
 
 void TestMenu::bestScoresKeepsAHalfTypedGuess() {
     QFETCH(bool, ok);
-    auto *guess = m_window->findChild<QLineEdit *>("edtGuess");
+    auto *guess = windowfixture::guessField(*m_window);
     QTest::keyClicks(guess, QStringLiteral("abc"));
     answerNextModal([&](QWidget *modal) {
         if (ok)
@@ -364,6 +365,11 @@ void TestMenu::failureOfOursIsShownAndPlayGoesOn() {
     const QString storeFile = m_store.filePath(QStringLiteral("Kestrane/Plimso.conf"));
     QFile::remove(storeFile);
     QSettings(storeFile, QSettings::IniFormat).setValue(QStringLiteral("ScoreOut"), "12x");
+    // Removed however the test ends, or every later window would meet the failure box.
+    const auto removeBadStore = qScopeGuard([&] {
+        m_window.reset();
+        QFile::remove(storeFile);
+    });
     init();
 
     // The new game's best meter meets a stored score that is not a number.
@@ -384,12 +390,8 @@ void TestMenu::failureOfOursIsShownAndPlayGoesOn() {
     // The game was set up all the same, and takes guesses.
     QCOMPARE(m_window->findChild<QLabel *>("LabelGame")->text(), QStringLiteral("Blackout"));
     QCOMPARE(m_window->state().GuessRow, 1);
-    auto *guess = m_window->findChild<QLineEdit *>("edtGuess");
-    QTest::keyClicks(guess, QStringLiteral("zzzzz"));
-    QTest::keyClick(guess, Qt::Key_Return);
+    windowfixture::typeGuess(*m_window, QStringLiteral("zzzzz"));
     QCOMPARE(m_window->state().GuessRow, 2);
-    m_window.reset();
-    QFile::remove(storeFile);
 }
 
 QTEST_MAIN(TestMenu)
