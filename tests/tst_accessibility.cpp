@@ -97,6 +97,7 @@ void TestAccessibility::initTestCase() {
 void TestAccessibility::init() {
     QVERIFY(windowfixture::openWindow(m_window, FixedTime));
     g_watched = m_window.get();
+    g_counted = QAccessible::NameChanged;
     g_events.clear();
 }
 
@@ -204,7 +205,6 @@ void TestAccessibility::unchangedRenderAnnouncesNothing() {
     QTest::keyClick(child<QLineEdit>("edtGuess"), Qt::Key_Return);
     QCOMPARE(int(g_events.size()), 0);
     QCOMPARE(child<QLineEdit>("edtGuess")->text(), QStringLiteral("ab"));
-    g_counted = QAccessible::NameChanged;
 }
 
 void TestAccessibility::guessAnnouncesOnlyItsRow() {
@@ -240,7 +240,6 @@ void TestAccessibility::guessVerdictsAreToldInTheField() {
     typeGuess(guess);
     QVERIFY(field->accessibleDescription().startsWith(QStringLiteral("Guess 2: ")));
     QCOMPARE(int(g_events.count(field)), 2);
-    g_counted = QAccessible::NameChanged;
 }
 
 void TestAccessibility::foundWordTellsTheDrawAndContinueTheMarking() {
@@ -300,7 +299,6 @@ void TestAccessibility::newGameIsToldWhereTheFocusStays() {
     // F6 starts a game of six letters and leaves the focus where it was: in the field.
     QTest::keyClick(m_window.get(), Qt::Key_F6);
     QCOMPARE(int(g_events.count(field)), 2);
-    g_counted = QAccessible::NameChanged;
 }
 
 void TestAccessibility::bestScoresReadByRowAndColumn() {
@@ -405,7 +403,6 @@ void TestAccessibility::helpTextHasACaretThatMovesByLine() {
     QTest::keyClick(browser, Qt::Key_Down);
     QVERIFY(text->cursorPosition() >= lineEnd);
     QCOMPARE(int(g_events.count(browser)), 1);
-    g_counted = QAccessible::NameChanged;
 }
 
 QTEST_MAIN(TestAccessibility)
