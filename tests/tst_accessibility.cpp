@@ -81,7 +81,7 @@ private:
     }
     void typeGuess(const QString &guess) { windowfixture::typeGuess(*m_window, guess); }
     // A guess that cannot be the secret word and matches none of its letters.
-    QString missingGuess() const;
+    QString missingGuess() const { return windowfixture::missingGuess(*m_window); }
 
     QTemporaryDir m_store;
     std::unique_ptr<TForm1> m_window;
@@ -104,15 +104,6 @@ void TestAccessibility::init() {
 void TestAccessibility::cleanup() {
     g_watched = nullptr;
     m_window.reset();
-}
-
-QString TestAccessibility::missingGuess() const {
-    const QString secret = m_window->state().SecretWord;
-    for (QChar letter = u'a'; letter <= u'z'; letter = QChar(letter.unicode() + 1)) {
-        if (!secret.contains(letter))
-            return QString(secret.size(), letter);
-    }
-    return {};
 }
 
 void TestAccessibility::panelsAreNamedGroups_data() {

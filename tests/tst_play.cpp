@@ -36,11 +36,6 @@ private slots:
 private:
     QLineEdit *guessField() const { return windowfixture::guessField(*m_window); }
     void typeGuess(const QString &guess) { windowfixture::typeGuess(*m_window, guess); }
-    // Five letters that are not the secret word: they differ from it in the first letter.
-    QString wrongGuess() const {
-        return m_window->state().SecretWord.at(0) == u'z' ? QStringLiteral("aaaaa")
-                                                          : QStringLiteral("zzzzz");
-    }
 
     QTemporaryDir m_store;
     std::unique_ptr<TForm1> m_window;
@@ -112,7 +107,7 @@ void TestPlay::shortGuessIsRefusedWithAMessage() {
 
 void TestPlay::failedWordShowsItAndPassesOn() {
     const QString secret = m_window->state().SecretWord;
-    const QString wrong = wrongGuess();
+    const QString wrong = windowfixture::missingGuess(*m_window);
     for (int row = 1; row <= 5; ++row)
         typeGuess(wrong);
     auto *sorry = m_window->findChild<QWidget *>("PanelSorry");
@@ -130,7 +125,7 @@ void TestPlay::failedWordShowsItAndPassesOn() {
 }
 
 void TestPlay::newGameUnderTheSorryPanelKeepsItsContinue() {
-    const QString wrong = wrongGuess();
+    const QString wrong = windowfixture::missingGuess(*m_window);
     for (int row = 1; row <= 5; ++row)
         typeGuess(wrong);
     auto *sorry = m_window->findChild<QWidget *>("PanelSorry");

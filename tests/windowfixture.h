@@ -34,6 +34,17 @@ inline QLineEdit *guessField(const plimso::TForm1 &window) {
     return window.findChild<QLineEdit *>(QStringLiteral("edtGuess"));
 }
 
+// A guess of the secret word's length whose one letter is nowhere in the word: every cell it
+// fills is no match.
+inline QString missingGuess(const plimso::TForm1 &window) {
+    const QString secret = window.state().SecretWord;
+    for (QChar letter = u'a'; letter <= u'z'; letter = QChar(letter.unicode() + 1)) {
+        if (!secret.contains(letter))
+            return QString(secret.size(), letter);
+    }
+    return {};
+}
+
 // Types the guess into the guess field and presses Enter there.
 inline void typeGuess(const plimso::TForm1 &window, const QString &guess) {
     QTest::keyClicks(guessField(window), guess);
