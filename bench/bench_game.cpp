@@ -56,12 +56,14 @@ private slots:
         state.GuessText = guess;
         SplitGuess(state, settings.WordLength);
         int exact = 0;
+        for (qsizetype i = 0; i < guess.size(); ++i)
+            exact += guess.at(i) == state.SecretWord.at(i) ? 1 : 0;
         QBENCHMARK {
             const Evaluation evaluation = EvaluateGuess(state, settings.WordLength);
             ClearLetterMarks(state);
-            exact += evaluation.ExactCount;
+            if (evaluation.ExactCount != exact)
+                QFAIL("the exact letters were miscounted");
         }
-        QVERIFY(exact >= 0);
     }
 
     // One player from a new game to the win: each word is missed once, then found with the
@@ -71,7 +73,6 @@ private slots:
         GameState state;
         Random random;
         int now = 0;
-        int words = 0;
         QBENCHMARK {
             StartNewGame(settings, state, random, [&] { return ++now; }, {});
             for (ContinueOutcome outcome = ContinueOutcome::NextTurnStarted;
@@ -83,9 +84,7 @@ private slots:
                     QFAIL("the secret word was not found");
                 outcome = ContinueAfterSuccess(settings, state, random);
             }
-            words += state.WordCount;
         }
-        QVERIFY(words > 0);
     }
 
     void windowGuessAndRender() {
