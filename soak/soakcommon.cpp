@@ -35,7 +35,7 @@ void tellPosition() {
     std::fprintf(stderr,
                  "\n%s stopped in the run of seed %u at action %d\n"
                  "replay: %s --seed %u --runs 1 --actions %d --verbose\n",
-                 where.program, where.seed, where.action + 1, where.program, where.seed,
+                 where.program, where.seed, where.action + 1, where.path, where.seed,
                  where.action + 1);
     std::fflush(stderr);
 }
@@ -86,6 +86,9 @@ Position &position() {
 
 void startSoak(const char *program, const QString &soakName, const SoakOptions &options) {
     position().program = program;
+    // Kept for the whole run: a crash prints it from here.
+    static const QByteArray path = QCoreApplication::applicationFilePath().toLocal8Bit();
+    position().path = path.constData();
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(tellPosition);
 #endif
@@ -127,7 +130,7 @@ void reportFailure(std::uint32_t seed, int failedAction, const QStringList &fail
     for (const QString &failure : shortestFailures)
         say(QStringLiteral("  ") + failure);
     say(QStringLiteral("replay: %1 --seed %2 --runs 1 --actions %3 --verbose")
-            .arg(QString::fromLatin1(position().program))
+            .arg(QString::fromLocal8Bit(position().path))
             .arg(seed)
             .arg(failedAction + 1));
 }

@@ -48,6 +48,7 @@ private:
 // Where the soak is, told if a sanitizer or a signal stops the process before it can report.
 struct Position {
     const char *program = "";
+    const char *path = ""; // of the running program, for the replay command
     std::uint32_t seed = 0;
     int action = -1;
 };
