@@ -188,7 +188,8 @@ void TestBestScores::readingShowsWhatTheLoadWritesAndWritesNothing_data() {
     QTest::newRow("new store") << QByteArray();
     QTest::newRow("store from before the longer words")
         << QByteArray("[General]\nName4=Ann\nScore4=3\nName5=Bob\nScore5=4\n");
-    QTest::newRow("full store") << QByteArray("[General]\nName4=Ann\nScore4=3\nName46=Cy\n");
+    QTest::newRow("store with the longer words, most values missing")
+        << QByteArray("[General]\nName4=Ann\nScore4=3\nName46=Cy\n");
     QTest::newRow("foreign file") << QByteArray("[General]\nColour=blue\n");
 }
 
