@@ -68,7 +68,6 @@ private slots:
     void guessFieldSelectsAllOnFocus_data();
     void guessFieldSelectsAllOnFocus();
     void cellsSpeakTheirState();
-    void guessFieldSelectsAllOnAClick();
     void messageBoxAndHelpUseTheWindowsFont();
 
 private:
@@ -336,14 +335,17 @@ void TestMainWindow::guessFieldSelectsAllOnFocus_data() {
 void TestMainWindow::guessFieldSelectsAllOnFocus() {
     QFETCH(bool, byMouse);
     auto *guess = child<QLineEdit>(*m_window, "edtGuess");
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTest::keyClicks(guess, QStringLiteral("abc"));
     child(*m_window, "EnterGuess")->setFocus(Qt::TabFocusReason);
     QVERIFY(!guess->hasFocus());
+    // A click places the cursor after the field took the focus; the field selects again.
     if (byMouse)
-        QTest::mouseClick(guess, Qt::LeftButton, Qt::NoModifier, QPoint(10, guess->height() / 2));
+        QTest::mouseClick(guess, Qt::LeftButton, Qt::NoModifier, QPoint(5, guess->height() / 2));
     else
         guess->setFocus(Qt::TabFocusReason);
-    QVERIFY(guess->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), guess);
     QTRY_COMPARE(guess->selectedText(), QStringLiteral("abc"));
 }
 
@@ -360,18 +362,6 @@ void TestMainWindow::cellsSpeakTheirState() {
              QStringLiteral("Current Score: 1 words"));
     QCOMPARE(child(*m_window, "BestMeter")->accessibleName(),
              QStringLiteral("Best Score: 25 words"));
-}
-
-void TestMainWindow::guessFieldSelectsAllOnAClick() {
-    auto *guess = child<QLineEdit>(*m_window, "edtGuess");
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTest::keyClicks(guess, QStringLiteral("abc"));
-    child(*m_window, "EnterGuess")->setFocus();
-    // The click places the cursor after the field took the focus; the field selects again.
-    QTest::mouseClick(guess, Qt::LeftButton, {}, QPoint(5, guess->height() / 2));
-    QCOMPARE(QApplication::focusWidget(), guess);
-    QTRY_COMPARE(guess->selectedText(), QStringLiteral("abc"));
 }
 
 void TestMainWindow::messageBoxAndHelpUseTheWindowsFont() {
