@@ -3,8 +3,7 @@
 #include "invariants/invariants.h"
 
 #include "game/daubing.h"
-#include "game/evaluation.h"
-#include "game/newgame.h"
+#include "gamefixture.h"
 
 #include <QTest>
 
@@ -28,12 +27,8 @@ struct Fixture {
         settings.PlayerCount = 2;
         settings.FreeSquare = {true, false};
         Random random;
-        StartNewGame(settings, state, random, [] { return 45'678; }, {});
-        state.GuessText =
-            state.SecretWord.at(0) == u'q' ? QStringLiteral("zzzzz") : QStringLiteral("qqqqq");
-        CheckGuess(settings, state, random);
-        state.GuessText = state.SecretWord;
-        CheckGuess(settings, state, random);
+        state = gamefixture::newGame(settings, random, 45'678);
+        gamefixture::findWord(settings, state, random, 2);
     }
 };
 
