@@ -1,5 +1,7 @@
 #include "windowrun.h"
 
+#include "tests/windowfixture.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -7,7 +9,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 
@@ -120,7 +121,8 @@ void ModalAnswerer::answer(QPointer<QWidget> modal) {
 WindowRun::WindowRun(std::uint32_t seed, int startTime)
     : m_answerer(seed ^ 0x9e3779b9u)
     , m_time(startTime) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+    if (!windowfixture::useStoreIn(m_store))
+        qFatal("no temporary folder for the best-score store");
     m_window = std::make_unique<TForm1>([this] { return m_time; });
     showWindow();
 }
