@@ -33,6 +33,13 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr auto memoryAfterMap = 2s;
 constexpr auto idleFromMap = 2500ms;
 constexpr auto idleSpan = 3s;
+// Qt moves each coarse timer by up to a twentieth of its interval a tick, until it wakes on a
+// whole half second. The text cursor's blink (a 500 ms timer started when the window gets the
+// focus) and the logo's 1 s timer each need up to five seconds for it; from then on they wake
+// together and share one repaint. Idle time counted after that is the idle of a window left
+// alone.
+constexpr auto settledIdleFromMap = 6s;
+constexpr auto settledIdleSpan = 4s;
 constexpr auto windowTimeout = 15s;
 constexpr auto settleAfterTyping = 300ms;
 
@@ -205,13 +212,17 @@ LaunchResult measureLaunch(VirtualDisplay &display, const Program &program) {
         result.privateDirtyMiB = memory.dirtyKiB / 1024.0;
         result.privateAllMiB = memory.allKiB / 1024.0;
 
-        display.pump(watch.mappedAt + idleFromMap, handle, idle);
-        const auto idleStart = Clock::now();
-        const std::int64_t cpuBefore = cpuTimeNs(running.pid());
-        display.pump(idleStart + idleSpan, handle, idle);
-        const std::int64_t cpuAfter = cpuTimeNs(running.pid());
-        const double seconds = std::chrono::duration<double>(Clock::now() - idleStart).count();
-        result.idleCpuMsPerSecond = (cpuAfter - cpuBefore) / 1e6 / seconds;
+        const auto idleCpu = [&](Clock::duration fromMap, Clock::duration span) {
+            display.pump(watch.mappedAt + fromMap, handle, idle);
+            const auto idleStart = Clock::now();
+            const std::int64_t cpuBefore = cpuTimeNs(running.pid());
+            display.pump(idleStart + span, handle, idle);
+            const std::int64_t cpuAfter = cpuTimeNs(running.pid());
+            const double seconds = std::chrono::duration<double>(Clock::now() - idleStart).count();
+            return (cpuAfter - cpuBefore) / 1e6 / seconds;
+        };
+        result.idleCpuMsPerSecond = idleCpu(idleFromMap, idleSpan);
+        result.settledIdleCpuMsPerSecond = idleCpu(settledIdleFromMap, settledIdleSpan);
 
         if (program.typesGuess) {
             for (int i = 0; i < 5; ++i)

@@ -24,8 +24,9 @@ struct LaunchResult {
     double paintedCpuMs = 0;
     double privateDirtyMiB = 0; // 2 s after the map
     double privateAllMiB = 0;
-    double idleCpuMsPerSecond = 0;
-    double guessRepaintMs = -1; // Enter to the guess grid drawn; -1 when not typed
+    double idleCpuMsPerSecond = 0;        // 2.5 to 5.5 s after the map
+    double settledIdleCpuMsPerSecond = 0; // 6 to 10 s after the map, once its timers wake together
+    double guessRepaintMs = -1;           // Enter to the guess grid drawn; -1 when not typed
 };
 
 // Throws std::runtime_error when the program shows no window or its guess is not drawn.

@@ -11,6 +11,7 @@
 #include <exception>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +82,18 @@ Options parse(int argc, char **argv) {
     return options;
 }
 
+// The game's idle less the bare window with a focused line edit, whose blinking cursor is the
+// least a window with a text field does when left alone.
+void printIdleAgainstEdit(const char *span, const Series &game, const Series &edit,
+                          double LaunchResult::*field, const char *limitNote) {
+    const double extra = game.median(field) - edit.median(field);
+    std::printf("idle CPU %-13s game minus bare with line edit: %+.2f ms/s   ", span, extra);
+    if (limitNote)
+        std::printf("%s\n", limitNote);
+    else
+        std::printf("<= +0.30   %s\n", verdict(extra <= 0.30));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -127,14 +140,21 @@ int main(int argc, char **argv) {
                  "<= 1.25", 1.25);
         printRow("all private memory at 2 s (MiB)", game, bare, &LaunchResult::privateAllMiB,
                  nullptr, 0);
-        printRow("idle CPU (ms/s)", game, bare, &LaunchResult::idleCpuMsPerSecond, nullptr, 0);
-
-        const double gameIdle = game.median(&LaunchResult::idleCpuMsPerSecond);
-        const double editIdle = edit.median(&LaunchResult::idleCpuMsPerSecond);
-        std::printf("%-34s %8s %8s  %8.2f %8.2f\n", "idle CPU, bare with line edit (ms/s)", "", "",
-                    editIdle, edit.minimum(&LaunchResult::idleCpuMsPerSecond));
-        std::printf("idle CPU, game minus bare with line edit: %+.2f ms/s   <= +0.30   %s\n",
-                    gameIdle - editIdle, verdict(gameIdle - editIdle <= 0.30));
+        printRow("idle CPU, 2.5 to 5.5 s (ms/s)", game, bare, &LaunchResult::idleCpuMsPerSecond,
+                 nullptr, 0);
+        printRow("idle CPU, 6 to 10 s (ms/s)", game, bare, &LaunchResult::settledIdleCpuMsPerSecond,
+                 nullptr, 0);
+        for (const auto &[what, field] :
+             {std::pair{"  bare with line edit, 2.5 to 5.5 s", &LaunchResult::idleCpuMsPerSecond},
+              std::pair{"  bare with line edit, 6 to 10 s",
+                        &LaunchResult::settledIdleCpuMsPerSecond}})
+            std::printf("%-34s %8s %8s  %8.2f %8.2f\n", what, "", "", edit.median(field),
+                        edit.minimum(field));
+        // Until the logo's timer and the cursor's wake together, the logo has repaints of its own.
+        printIdleAgainstEdit("2.5 to 5.5 s,", game, edit, &LaunchResult::idleCpuMsPerSecond,
+                             "(timers not yet together: no limit)");
+        printIdleAgainstEdit("6 to 10 s,", game, edit, &LaunchResult::settledIdleCpuMsPerSecond,
+                             nullptr);
         // The key travels through the X server and back, as a player's would.
         const double guess = game.median(&LaunchResult::guessRepaintMs);
         std::printf("guess: Enter to grid repainted: median %.2f ms, min %.2f, max %.2f   <= 2   "
