@@ -202,13 +202,13 @@ bool BestScoreTable::IsNewBest(Pattern pattern, int wordLength, std::int32_t sco
     return index >= 0 && score < scoreNumber(index);
 }
 
-std::optional<QString> BestScoreTable::RecordBestScore(Pattern pattern, int wordLength,
-                                                       const QString &name, std::int32_t score) {
+RecordOutcome BestScoreTable::RecordBestScore(Pattern pattern, int wordLength, const QString &name,
+                                              std::int32_t score) {
     if (entryIndex(pattern, wordLength) < 0)
-        return std::nullopt;
+        return {};
     const QString nameValue = valueName(ScoreField::Name, pattern, wordLength);
     const QString scoreValue = valueName(ScoreField::Score, pattern, wordLength);
-    std::optional<QString> notice;
+    RecordOutcome outcome;
     // Another running copy may have recorded a better score since this one loaded: the store's
     // own best at the moment of writing decides, and the table takes whatever the store holds.
     takeValues(updateStore(
@@ -220,10 +220,11 @@ std::optional<QString> BestScoreTable::RecordBestScore(Pattern pattern, int word
                 return false;
             values[nameValue] = name;
             values[scoreValue] = QString::number(score);
+            outcome.Recorded = true;
             return true;
         },
-        notice));
-    return notice;
+        outcome.Notice));
+    return outcome;
 }
 
 std::optional<QString> BestScoreTable::ResetBestScores() {

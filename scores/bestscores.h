@@ -24,6 +24,16 @@ struct BestScoreEntry {
     friend bool operator==(const BestScoreEntry &, const BestScoreEntry &) = default;
 };
 
+// What the save of a new best came to.
+struct RecordOutcome {
+    // False when the store held an equal or better score for the entry by the moment of saving
+    // (another running copy recorded it meanwhile): the table's entry then shows that score and
+    // the name it was made under.
+    bool Recorded = false;
+    // For the player: the store file was not one this game can use and has been kept aside.
+    std::optional<QString> Notice;
+};
+
 // The fifteen best scores in memory and their lasting copy in the store. Every change is made
 // to the store first, under its lock and against what the store holds at that moment, and the
 // table then takes what the store holds; so after each operation they agree (apart from values
@@ -76,8 +86,8 @@ public:
     // Writes the name unchanged and the score without leading zeros, unless the store holds an
     // equal or better score by then (another copy may have written it); the table then takes
     // what the store holds.
-    std::optional<QString> RecordBestScore(Pattern pattern, int wordLength, const QString &name,
-                                           std::int32_t score);
+    RecordOutcome RecordBestScore(Pattern pattern, int wordLength, const QString &name,
+                                  std::int32_t score);
 
     // Sets every entry to "Kestrane" and "25", in the store and then in memory.
     std::optional<QString> ResetBestScores();

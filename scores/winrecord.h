@@ -12,10 +12,9 @@
 namespace plimso {
 
 // Records the winner's name, as typed, and WordCount as the best score of the game's pattern
-// and word length when WordCount beats it; a tie or worse records nothing. The result is the
-// table's notice for the player, if the save has one. Throws the table's errors: a best score
-// that is not a number, a failed save.
-std::optional<QString> recordWinner(BestScoreTable &table, const GameSettings &settings,
-                                    const GameState &state, const QString &name);
+// and word length when WordCount beats it; a tie or worse records nothing (and says it was not
+// recorded). Throws the table's errors: a best score that is not a number, a failed save.
+RecordOutcome recordWinner(BestScoreTable &table, const GameSettings &settings,
+                           const GameState &state, const QString &name);
 
 } // namespace plimso

@@ -49,8 +49,13 @@ int script(BestScoreTable &table) {
                 int code = 0, length = 0, score = 0;
                 std::string name;
                 words >> code >> length >> name >> score;
-                notice = table.RecordBestScore(patternOf(code), length,
-                                               QString::fromStdString(name), score);
+                const RecordOutcome outcome = table.RecordBestScore(
+                    patternOf(code), length, QString::fromStdString(name), score);
+                notice = outcome.Notice;
+                if (!outcome.Recorded) {
+                    say(QStringLiteral("ok not recorded") + (notice ? u' ' + *notice : QString()));
+                    continue;
+                }
             } else if (command == "reset") {
                 notice = table.ResetBestScores();
             } else if (command == "show") {

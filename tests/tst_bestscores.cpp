@@ -511,7 +511,7 @@ void TestBestScores::foreignFileMetWhenSavingIsKeptAside() {
     writeBytes(m_store, foreign);
 
     const std::optional<QString> notice =
-        table.RecordBestScore(Pattern::FourCorners, 5, QStringLiteral("Ann"), 0);
+        table.RecordBestScore(Pattern::FourCorners, 5, QStringLiteral("Ann"), 0).Notice;
     QVERIFY(notice.has_value());
     const QDir folder(QFileInfo(m_store).absolutePath());
     const QStringList kept =

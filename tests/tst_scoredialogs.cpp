@@ -172,7 +172,8 @@ void TestScoreDialogs::finish(BestScoreTable &table, const TfrmWinner &dialog) {
     if (dialog.result() != QDialog::Accepted)
         return;
     try {
-        if (const auto notice = recordWinner(table, m_settings, m_state, dialog.chosenName()))
+        if (const auto notice =
+                recordWinner(table, m_settings, m_state, dialog.chosenName()).Notice)
             showNotice(nullptr, *notice);
     } catch (const Error &failure) {
         reportFailure(nullptr, failure);

@@ -291,12 +291,13 @@ void TestStoreSafety::secondCopyNeverWritesAWorseScore() {
     // The second copy still holds "25" in memory, so 12 and 10 look like new bests to it.
     for (int worseOrEqual : {12, 10}) {
         QVERIFY(second.IsNewBest(Pattern::FiveInARow, 5, worseOrEqual) || worseOrEqual == 10);
-        second.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Bob"), worseOrEqual);
+        QVERIFY(!second.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Bob"), worseOrEqual)
+                     .Recorded);
         QCOMPARE(readStore(m_store)["Score5"], QStringLiteral("10"));
         QCOMPARE(readStore(m_store)["Name5"], QStringLiteral("Ann"));
         QCOMPARE(second.BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Ann", "10"}));
     }
-    second.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Bob"), 9);
+    QVERIFY(second.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Bob"), 9).Recorded);
     QCOMPARE(second.BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Bob", "9"}));
 
     // Different entries written one after the other both survive, and each copy sees both.
@@ -321,7 +322,11 @@ void TestStoreSafety::copiesRacingForOneEntryKeepTheBetter() {
         worse.send(QStringLiteral("record 5 5 Worse 12"));
         better.send(QStringLiteral("record 4 6 Other 3"));
         QCOMPARE(better.answer(), QStringLiteral("ok"));
-        QCOMPARE(worse.answer(), QStringLiteral("ok"));
+        // Whichever came second learns whether its score stood.
+        const QString worseAnswer = worse.answer();
+        QVERIFY2(worseAnswer == QStringLiteral("ok") ||
+                     worseAnswer == QStringLiteral("ok not recorded"),
+                 qPrintable(worseAnswer));
         QCOMPARE(better.answer(), QStringLiteral("ok"));
         const StoreValues stored = readStore(m_store);
         QCOMPARE(stored.at("Name5"), QStringLiteral("Better"));
