@@ -208,10 +208,10 @@ void TForm1::showWinner() {
         m_frmWinner = new TfrmWinner(m_bestScores, m_settings, m_state, this);
     if (m_frmWinner->exec() == QDialog::Accepted)
         guarded([this] {
-            const RecordOutcome outcome =
+            const QStringList news =
                 recordWinner(m_bestScores, m_settings, m_state, m_frmWinner->chosenName());
-            if (outcome.Notice)
-                showNotice(this, *outcome.Notice);
+            for (const QString &notice : news)
+                showNotice(this, notice);
         });
 }
 

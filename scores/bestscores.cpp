@@ -1,5 +1,7 @@
 #include "bestscores.h"
 
+#include "excerpt.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -189,10 +191,10 @@ std::int32_t BestScoreTable::scoreNumber(int index) const {
     const Pattern pattern = AllPatterns.at(index / int(AllWordLengths.size()));
     const int length = AllWordLengths.at(index % int(AllWordLengths.size()));
     throw ScoreError(QStringLiteral("The best score for %1 with %2-letter words (value \"%3\") "
-                                    "reads \"%4\", which %5.")
+                                    "reads %4, which %5.")
                          .arg(QLatin1String(patternFacts(pattern)->LabelCaption),
                               QString::number(length),
-                              valueName(ScoreField::Score, pattern, length), text,
+                              valueName(ScoreField::Score, pattern, length), quotedExcerpt(text),
                               isNumberText(text) ? QStringLiteral("is too large a number")
                                                  : QStringLiteral("is not a whole number")));
 }

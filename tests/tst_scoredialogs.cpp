@@ -114,9 +114,13 @@ private slots:
     void newBestIsRecordedAsTyped_data();
     void newBestIsRecordedAsTyped();
     void closeBoxRecordsNothing();
+    void nameTypedWhileAnotherCopySavedTellsWhoseScoreStands_data();
+    void nameTypedWhileAnotherCopySavedTellsWhoseScoreStands();
     void secondNewBestOffersTheFirstName();
     void winnerReportsAScoreThatIsNotANumber();
     void winnerShowsThisWinsScoreBesideABadBest();
+    void messageQuotesABadBestCut_data();
+    void messageQuotesABadBestCut();
     void winnerReportsAStoreThatCannotBeWritten();
 
     void pagesShowTheTable();
@@ -172,9 +176,8 @@ void TestScoreDialogs::finish(BestScoreTable &table, const TfrmWinner &dialog) {
     if (dialog.result() != QDialog::Accepted)
         return;
     try {
-        if (const auto notice =
-                recordWinner(table, m_settings, m_state, dialog.chosenName()).Notice)
-            showNotice(nullptr, *notice);
+        for (const QString &notice : recordWinner(table, m_settings, m_state, dialog.chosenName()))
+            showNotice(nullptr, notice);
     } catch (const Error &failure) {
         reportFailure(nullptr, failure);
     }
@@ -518,6 +521,51 @@ void TestScoreDialogs::closeBoxRecordsNothing() {
     QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5)->Score, QStringLiteral("25"));
 }
 
+void TestScoreDialogs::nameTypedWhileAnotherCopySavedTellsWhoseScoreStands_data() {
+    QTest::addColumn<int>("otherScore");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a better score") << 7 << "saved a better score";
+    QTest::newRow("the same score") << 9 << "saved the same score";
+    QTest::newRow("a worse score") << 12 << "";
+}
+
+void TestScoreDialogs::nameTypedWhileAnotherCopySavedTellsWhoseScoreStands() {
+    QFETCH(int, otherScore);
+    QFETCH(QString, told);
+    auto table = loadedTable({});
+    m_settings.GamePattern = Pattern::XMarksTheSpot;
+    m_settings.WordLength = 7;
+    m_state.WordCount = 9;
+    TfrmWinner dialog(*table, m_settings, m_state);
+    dialog.show();
+    QVERIFY(child<QWidget>(dialog, "PanelScore")->isVisible());
+    QTest::keyClicks(child<QWidget>(dialog, "edtScoreName"), QStringLiteral("Ann"));
+
+    // Another running copy of the game, with its own table on the same store, wins meanwhile.
+    BestScoreTable other(m_store);
+    other.LoadBestScores();
+    other.RecordBestScore(Pattern::XMarksTheSpot, 7, QStringLiteral("<b>Bob</b>"), otherScore);
+
+    MessageBoxWatcher watcher;
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    finish(*table, dialog);
+    const bool stood = !told.isEmpty();
+    const BestScoreEntry standing = stood
+                                        ? BestScoreEntry{"<b>Bob</b>", QString::number(otherScore)}
+                                        : BestScoreEntry{"Ann", "9"};
+    QCOMPARE(table->BestScoreFor(Pattern::XMarksTheSpot, 7), standing);
+    QCOMPARE(readStore(m_store)["NameX7"], standing.Name);
+    if (stood) {
+        VERIFY_ONE_FAILURE_SAYING(watcher, QStringLiteral("score of 9 was not recorded"), told,
+                                  QStringLiteral("X Marks The Spot with 7-letter words"),
+                                  QStringLiteral("stays %1, by \"<b>Bob</b>\"").arg(otherScore));
+    } else {
+        // Give a box that should not come the time to show.
+        QTest::qWait(50);
+        QVERIFY(watcher.seen().empty());
+    }
+}
+
 void TestScoreDialogs::secondNewBestOffersTheFirstName() {
     auto table = loadedTable({});
     TfrmWinner dialog(*table, m_settings, m_state);
@@ -603,6 +651,44 @@ void TestScoreDialogs::winnerShowsThisWinsScoreBesideABadBest() {
     QCOMPARE(labelText(dialog, "BestScore"), QStringLiteral("12x"));
     QCOMPARE(labelText(dialog, "LScore"), QStringLiteral("3"));
     QCOMPARE(child<QLabel>(dialog, "LScore")->accessibleName(), QStringLiteral("Your score: 3"));
+}
+
+void TestScoreDialogs::messageQuotesABadBestCut_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("quoted");
+    const QString forty(40, u'x');
+    QTest::newRow("short, whole") << "12x"
+                                  << "reads \"12x\", which";
+    QTest::newRow("forty characters, whole")
+        << forty << QStringLiteral("reads \"%1\", which").arg(forty);
+    QTest::newRow("a million digits")
+        << QString(1'000'000, u'7')
+        << QStringLiteral("reads \"%1\u2026\" (1000000 characters), which").arg(QString(39, u'7'));
+    // The value's own placeholders stay as they are.
+    QTest::newRow("placeholders") << QStringLiteral("%1%2").repeated(30)
+                                  << QStringLiteral("reads \"%1\u2026\" (120 characters), which")
+                                         .arg(QStringLiteral("%1%2").repeated(10).left(39));
+    // A letter of two UTF-16 units across the cut is left out whole, never halved.
+    QTest::newRow("astral letter at the cut")
+        << QString(38, u'a') + QStringLiteral("\U0001D400") + QString(10, u'a')
+        << QStringLiteral("reads \"%1\u2026\" (50 characters), which").arg(QString(38, u'a'));
+}
+
+void TestScoreDialogs::messageQuotesABadBestCut() {
+    QFETCH(QString, stored);
+    QFETCH(QString, quoted);
+    StoreValues values = defaultStore();
+    values["Score5"] = stored;
+    auto table = loadedTable(values);
+    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5)->Score, stored);
+    try {
+        table->IsNewBest(Pattern::FiveInARow, 5, 3);
+        QFAIL("a best score that is no number was taken");
+    } catch (const ScoreError &error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(quoted), qPrintable(message.left(300)));
+        QVERIFY2(message.size() < 200, qPrintable(QString::number(message.size())));
+    }
 }
 
 void TestScoreDialogs::winnerReportsAStoreThatCannotBeWritten() {
