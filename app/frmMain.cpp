@@ -2,8 +2,8 @@
 
 #include "about.h"
 #include "artwork.h"
-#include "builtlogo.h"
 #include "guessfield.h"
+#include "logoanimation.h"
 #include "meter.h"
 #include "widgets.h"
 
@@ -28,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -61,11 +60,7 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_timer2 = new QTimer(this);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(LogoTickMilliseconds);
-    connect(m_timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    m_timer2->start();
+    connect(m_logo->timer(), &QTimer::timeout, this, &TForm1::Timer2Timer);
 
     FormCreate();
     m_edtGuess->setFocus();
@@ -216,19 +211,7 @@ void TForm1::showWinner() {
 }
 
 void TForm1::Timer2Timer() {
-    // Show the next picture before hiding this one, so the logo never blinks out.
-    for (int i = 0; i < logoFrameCount; ++i) {
-        if (!m_images.at(i)->isHidden() || i == logoFrameCount - 1) {
-            const int next = (i + 1) % logoFrameCount;
-            // The pictures were drawn when the program was built; only the one on show holds a
-            // pixmap.
-            m_images.at(next)->setPixmap(QPixmap::fromImage(builtLogoPicture(next)));
-            m_images.at(next)->show();
-            m_images.at(i)->hide();
-            m_images.at(i)->clear();
-            return;
-        }
-    }
+    m_logo->step();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
@@ -242,6 +225,8 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 
 void TForm1::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
+    // The window exists on the screen from its first showing on.
+    m_logo->watchWindow(windowHandle());
     if (m_placed)
         return;
     m_placed = true;
@@ -311,6 +296,8 @@ void TForm1::render() {
     m_panelSorry->setVisible(m_state.PanelSorryVisible);
     setSpokenName(m_panelSorry, sorryPanelAccessibleName(m_state.LabelShowWord));
     m_panelPlayer2->setVisible(m_settings.PlayerCount == 2);
+    // Player 2's card lies over the whole logo.
+    m_logo->setCovered(m_settings.PlayerCount == 2);
     renderMenu();
 }
 

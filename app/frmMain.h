@@ -1,7 +1,6 @@
 // The main window: the guess grid, both cards, the draw slots, the meters, the logo and the menu.
 #pragma once
 
-#include "app/artwork.h"
 #include "game/facts.h"
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
@@ -24,12 +23,12 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace plimso {
 
 class GuessField;
 class HelpWindow;
+class LogoAnimation;
 class Meter;
 class TAboutBox;
 class TfrmBestScores;
@@ -45,6 +44,7 @@ public:
 
     const GameSettings &settings() const { return m_settings; }
     const GameState &state() const { return m_state; }
+    const LogoAnimation &logo() const { return *m_logo; }
 
     // Event handlers. Each runs its rule on the model, shows what the rule asks for, renders.
     void EnterGuessClick();
@@ -123,7 +123,6 @@ private:
     std::array<std::array<QLabel *, GridColumns>, GridRows> m_grid{};
     std::array<std::array<QLabel *, CardCellCount>, 2> m_cards{};
     std::array<QLabel *, DrawSlotCount> m_slots{};
-    std::array<QLabel *, logoFrameCount> m_images{};
     // What each cell last showed: a render leaves a cell that has not changed alone, since
     // working out its colours and spoken name again is most of a render's cost.
     std::array<std::array<std::optional<GridCell>, GridColumns>, GridRows> m_shownGrid{};
@@ -141,7 +140,7 @@ private:
     QFrame *m_panelSorry = nullptr;
     Meter *m_wordMeter = nullptr;
     Meter *m_bestMeter = nullptr;
-    QTimer *m_timer2 = nullptr;
+    LogoAnimation *m_logo = nullptr;
 
     QMenu *m_player2Options = nullptr;
     QAction *m_n01 = nullptr;

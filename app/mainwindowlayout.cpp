@@ -1,9 +1,8 @@
 // The main window's controls: one table of name, parent, rectangle, text and font.
 #include "frmMain.h"
 
-#include "artwork.h"
-#include "builtlogo.h"
 #include "guessfield.h"
+#include "logoanimation.h"
 #include "meter.h"
 #include "widgets.h"
 
@@ -32,7 +31,8 @@ enum class Kind {
     GuessCells,
     CardCells,
     DrawSlots,
-    LogoPictures,
+    // The logo: one picture label, whose picture the animation changes.
+    Logo,
 };
 
 enum class Face { Window, Bold13, Bold16 };
@@ -98,15 +98,7 @@ constexpr Control Layout[] = {
      "Player 1",
      Face::Bold13,
      TopCentre},
-    {Kind::LogoPictures,
-     "Image",
-     nullptr,
-     {265, 237, 152, 158},
-     "",
-     {},
-     {},
-     {},
-     logoAccessibleName},
+    {Kind::Logo, "Logo", nullptr, {265, 237, 152, 158}, "", {}, {}, {}, logoAccessibleName},
     {Kind::Panel,
      "PanelPlayer2",
      nullptr,
@@ -341,21 +333,12 @@ void makeSlotRow(QWidget *parent, const QRect &first, int firstSlot,
     }
 }
 
-void makeLogo(QWidget *parent, const Control &control,
-              std::array<QLabel *, logoFrameCount> &images) {
-    for (int i = 0; i < logoFrameCount; ++i) {
-        auto *image = new QLabel(parent);
-        image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-        image->setGeometry(control.Place);
-        image->setAlignment(TopLeft);
-        // Only the picture on show holds a pixmap; the tick gives the next one its own.
-        if (i == 0)
-            image->setPixmap(QPixmap::fromImage(builtLogoPicture(i)));
-        image->setAccessibleName(control.Spoken());
-        // Only the first shows at start-up; the tick passes the logo on.
-        image->setVisible(i == 0);
-        images.at(i) = image;
-    }
+QLabel *makeLogo(QWidget *parent, const Control &control) {
+    auto *picture = new QLabel(parent);
+    picture->setObjectName(QLatin1String(control.Name));
+    picture->setGeometry(control.Place);
+    picture->setAlignment(TopLeft);
+    return picture;
 }
 
 } // namespace
@@ -378,8 +361,8 @@ void TForm1::buildControls(QWidget *client) {
         case Kind::DrawSlots:
             makeSlotRow(parent, control.Place, control.Index, m_slots);
             break;
-        case Kind::LogoPictures:
-            makeLogo(parent, control, m_images);
+        case Kind::Logo:
+            widget = makeLogo(parent, control);
             break;
         default:
             break;
@@ -422,6 +405,7 @@ void TForm1::bindControls(const std::map<std::string_view, QWidget *> &made) {
     m_enterGuess = static_cast<QPushButton *>(find("EnterGuess"));
     m_btnPanelYes = static_cast<QPushButton *>(find("btnPanelYes"));
     m_btnPanelSorry = static_cast<QPushButton *>(find("btnPanelSorry"));
+    m_logo = new LogoAnimation(static_cast<QLabel *>(find("Logo")), steadyClock(), this);
 
     // Only the guess field and the buttons take the focus, in this order.
     setTabOrder(m_edtGuess, m_enterGuess);

@@ -21,7 +21,7 @@ const std::array MenuItems{"NewGame",     "BestScores1", "N01",      "N02",
                            "FiveinaRow1", "BlackOut1",   "BoxMeIn1", "XMarkstheSpot1",
                            "FreeSquare1", "FreeSquare2", "Contents", "About"};
 const std::array Controls{"EnterGuess", "btnPanelYes", "btnPanelSorry", "edtGuess", "L11",
-                          "L35",        "W1",          "LabelPlayer",   "Image1",   "BestMeter"};
+                          "L35",        "W1",          "LabelPlayer",   "Logo",     "BestMeter"};
 
 struct KeyPress {
     int key;

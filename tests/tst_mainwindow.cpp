@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "app/guessfield.h"
 #include "app/helpwindow.h"
+#include "app/logoanimation.h"
 #include "app/meter.h"
 #include "darkdesktop.h"
 #include "look/look.h"
@@ -130,8 +131,7 @@ void TestMainWindow::controlsStandInPlace_data() {
             }
         }
     }
-    for (int i = 1; i <= 3; ++i)
-        row(QStringLiteral("Image%1").arg(i), client, {265, 237, 152, 158}, "");
+    row("Logo", client, {265, 237, 152, 158}, "");
     row("WordMeter", client, {7, 200, 412, 5}, "");
     row("BestMeter", client, {7, 205, 412, 5}, "");
     row("GuessPanel", client, {39, 220, 170, 57}, "");
@@ -191,9 +191,8 @@ void TestMainWindow::startsWithAFreshGame() {
     QVERIFY(!child(*m_window, "PanelPlayer2")->isVisible());
     QVERIFY(!child(*m_window, "PanelYes")->isVisible());
     QVERIFY(!child(*m_window, "PanelSorry")->isVisible());
-    QVERIFY(child(*m_window, "Image1")->isVisible());
-    QVERIFY(!child(*m_window, "Image2")->isVisible());
-    QVERIFY(!child(*m_window, "Image3")->isVisible());
+    QVERIFY(child(*m_window, "Logo")->isVisible());
+    QCOMPARE(m_window->logo().frame(), 0);
     QCOMPARE(child<Meter>(*m_window, "WordMeter")->percent(), 4);
     QCOMPARE(child<Meter>(*m_window, "BestMeter")->percent(), 100);
     auto *guess = child<QLineEdit>(*m_window, "edtGuess");

@@ -1,6 +1,9 @@
 // The menu bar: its items, the option commands, the logo animation, help and the About box.
+#include "app/artwork.h"
+#include "app/builtlogo.h"
 #include "app/frmMain.h"
 #include "app/helpwindow.h"
+#include "app/logoanimation.h"
 #include "modal.h"
 #include "windowfixture.h"
 
@@ -25,31 +28,6 @@ namespace {
 
 constexpr int FixedTime = 50'000'000;
 
-// Fails the test if a picture hides while no other picture shows.
-class BlinkWatch : public QObject {
-public:
-    explicit BlinkWatch(std::array<QWidget *, 3> images)
-        : m_images(images) {
-        for (QWidget *image : m_images)
-            image->installEventFilter(this);
-    }
-    bool blinked = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Hide) {
-            const bool otherShows = std::any_of(m_images.begin(), m_images.end(), [&](QWidget *w) {
-                return w != watched && !w->isHidden();
-            });
-            blinked = blinked || !otherShows;
-        }
-        return false;
-    }
-
-private:
-    std::array<QWidget *, 3> m_images;
-};
-
 } // namespace
 
 class TestMenu : public QObject {
@@ -69,6 +47,7 @@ private slots:
     void freeSquareTwiceIsOffAgain();
     void optionChangeMidGameStartsAfresh();
     void logoStepsWithoutBlinking();
+    void logoRestsWhileMinimised();
     void helpOpensAtContents();
     void aboutBoxOpensAndCloses();
     void secondPressWhileItsDialogShows_data();
@@ -228,6 +207,8 @@ void TestMenu::playerSwitchesCarryPlayerTwosFreeSquare() {
     auto *options2 = m_window->findChild<QMenu *>("Player2Options1");
     item("N02")->trigger();
     QVERIFY(card2->isVisible());
+    // Player 2's card covers the logo, which rests unseen.
+    QVERIFY(m_window->logo().isResting());
     QVERIFY(options2->isEnabled());
     QVERIFY(item("N02")->isChecked() && !item("N01")->isChecked());
     item("FreeSquare2")->trigger();
@@ -239,9 +220,9 @@ void TestMenu::playerSwitchesCarryPlayerTwosFreeSquare() {
     QVERIFY(!card2->isVisible());
     QVERIFY(!options2->isEnabled());
     QVERIFY(!item("FreeSquare2")->isChecked());
-    QVERIFY(m_window->findChild<QWidget *>("Image1")->isVisible() ||
-            m_window->findChild<QWidget *>("Image2")->isVisible() ||
-            m_window->findChild<QWidget *>("Image3")->isVisible());
+    // Uncovered, the logo runs again.
+    QVERIFY(m_window->findChild<QWidget *>("Logo")->isVisible());
+    QVERIFY(!m_window->logo().isResting());
 
     item("N02")->trigger();
     QVERIFY(card2->isVisible());
@@ -275,19 +256,25 @@ void TestMenu::optionChangeMidGameStartsAfresh() {
 }
 
 void TestMenu::logoStepsWithoutBlinking() {
-    std::array<QWidget *, 3> images{};
-    for (int i = 0; i < 3; ++i)
-        images.at(i) = m_window->findChild<QWidget *>(QStringLiteral("Image%1").arg(i + 1));
-    BlinkWatch watch(images);
-    for (int tick = 1; tick <= 3; ++tick) {
+    // One picture label, never hidden: a step only changes its picture.
+    auto *logo = m_window->findChild<QLabel *>("Logo");
+    for (int tick = 1; tick <= logoFrameCount; ++tick) {
         m_window->Timer2Timer();
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(images.at(i)->isVisible(), i == tick % 3);
+        QVERIFY(logo->isVisible());
+        QCOMPARE(m_window->logo().frame(), tick % logoFrameCount);
+        QCOMPARE(logo->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 builtLogoPicture(tick % logoFrameCount));
     }
-    QVERIFY(!watch.blinked);
-    // The pictures are the logo's three frames at their full size, drawn unscaled.
-    const QPixmap picture = static_cast<QLabel *>(images[0])->pixmap();
-    QCOMPARE(picture.size(), QSize(150, 150));
+    // The pictures are the logo's frames at their full size, drawn unscaled.
+    QCOMPARE(logo->pixmap().size(), QSize(logoPictureSize, logoPictureSize));
+}
+
+void TestMenu::logoRestsWhileMinimised() {
+    QVERIFY(!m_window->logo().isResting());
+    m_window->showMinimized();
+    QTRY_VERIFY(m_window->logo().isResting());
+    m_window->showNormal();
+    QTRY_VERIFY(!m_window->logo().isResting());
 }
 
 void TestMenu::helpOpensAtContents() {
