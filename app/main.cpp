@@ -7,7 +7,6 @@
 
 #include <clocale>
 #include <malloc.h>
-#include <optional>
 
 int main(int argc, char *argv[]) {
     // One heap for every thread: what the start-up threads leave behind (the font
@@ -16,20 +15,15 @@ int main(int argc, char *argv[]) {
     // The application sets the locale as it starts, which is unsafe while other threads read
     // it; set here, before any thread, the application's own call changes nothing.
     std::setlocale(LC_ALL, "");
-    // Started from a desktop launcher, the application also takes its start-up id out of the
-    // environment, which is unsafe while other threads read the environment; the slow steps
-    // then wait until it is made.
-    const bool launched = qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID");
-    std::optional<plimso::StartUpAhead> ahead;
-    if (!launched)
-        ahead.emplace();
+    // A desktop launcher's start-up id is taken out of the environment as the application
+    // connects to the display, while the start-up threads may read the environment.
+    plimso::putLauncherVariablesLast();
+    plimso::StartUpAhead ahead;
     QApplication app(argc, argv);
-    if (launched)
-        ahead.emplace();
     QApplication::setApplicationName(plimso::ApplicationTitle);
     QApplication::setOrganizationName(QStringLiteral("Kestrane"));
     QApplication::setDesktopFileName(QStringLiteral("plimso"));
-    ahead->waitForFonts();
+    ahead.waitForFonts();
     plimso::useUiFontThroughout();
 
     plimso::TForm1 window;
