@@ -19,6 +19,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, cons
                   const QFont &font, Qt::Alignment alignment) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     // A caption a little wider than its rectangle in this font is narrowed, never clipped.
     label->setFont(narrowedToWidth(font, text, geometry.width()));

@@ -23,6 +23,8 @@ QLabel *addLabel(QWidget *parent, const QString &objectName, const QRect &geomet
                  const QString &text, Qt::Alignment alignment) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(objectName);
+    // Names and scores come from the player and the store: shown as written, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setAccessibleName(text);
     label->setAlignment(alignment);
     label->setGeometry(geometry);

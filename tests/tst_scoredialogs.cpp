@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -27,6 +28,9 @@
 
 #include <map>
 #include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace plimso;
 using namespace storefixture;
@@ -40,6 +44,7 @@ public:
         QString Title;
         QString Text;
         int ButtonCount;
+        Qt::TextFormat Format;
     };
 
     MessageBoxWatcher() {
@@ -47,7 +52,8 @@ public:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            m_seen.push_back({box->windowTitle(), box->text(), int(box->buttons().size())});
+            m_seen.push_back(
+                {box->windowTitle(), box->text(), int(box->buttons().size()), box->textFormat()});
             if (QAbstractButton *ok = box->button(QMessageBox::Ok))
                 ok->click();
             else
@@ -72,6 +78,34 @@ private:
         for (const QString &part : {__VA_ARGS__})                                                  \
             QVERIFY2(box.Text.contains(part), qPrintable(box.Text));                               \
     } while (false)
+
+// Tells whether anything opened a file since the watch began: a window that took a text for
+// markup would load the picture that an <img> in it names.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString &path)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (m_fd >= 0)
+            m_watch = inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN);
+    }
+    ~OpenWatch() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    OpenWatch(const OpenWatch &) = delete;
+    OpenWatch &operator=(const OpenWatch &) = delete;
+
+    bool watching() const { return m_fd >= 0 && m_watch >= 0; }
+    // The kernel queues the event as the file is opened, so nothing is missed by asking at once.
+    bool opened() const {
+        alignas(inotify_event) char buffer[4096];
+        return read(m_fd, buffer, sizeof buffer) > 0;
+    }
+
+private:
+    int m_fd;
+    int m_watch = -1;
+};
 
 template <typename T> T *child(QWidget &parent, const char *name) {
     T *found = parent.findChild<T *>(QLatin1String(name));
@@ -122,6 +156,8 @@ private slots:
     void messageQuotesABadBestCut_data();
     void messageQuotesABadBestCut();
     void winnerReportsAStoreThatCannotBeWritten();
+    void markupIsShownAsWritten_data();
+    void markupIsShownAsWritten();
 
     void pagesShowTheTable();
     void resetWritesTheDefaultsAndRefills();
@@ -705,6 +741,63 @@ void TestScoreDialogs::winnerReportsAStoreThatCannotBeWritten() {
     VERIFY_ONE_FAILURE_SAYING(watcher, m_store);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Kestrane", "25"}));
+}
+
+void TestScoreDialogs::markupIsShownAsWritten_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    // The picture is named relative to the current folder, to keep the text short enough for a
+    // message to quote it whole.
+    const QString picture = QStringLiteral("<img src=red.png>");
+    QTest::newRow("picture as the winner dialog's holder") << "winner"
+                                                           << "Name5" << picture;
+    QTest::newRow("picture in the Best Scores table") << "best"
+                                                      << "Name5" << picture;
+    QTest::newRow("picture as a score, in its message") << "message"
+                                                        << "Score5" << picture;
+    QTest::newRow("link as a score, in its message") << "message"
+                                                     << "Score5"
+                                                     << "<a href=\"https://example.org/\">7</a>";
+}
+
+void TestScoreDialogs::markupIsShownAsWritten() {
+    QFETCH(QString, where);
+    QFETCH(QString, value);
+    QFETCH(QString, text);
+    const QString folder = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(folder); });
+    QVERIFY(QDir::setCurrent(m_folder->path()));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(QStringLiteral("red.png")));
+    StoreValues values = defaultStore();
+    values[value] = text;
+    auto table = loadedTable(values);
+    const OpenWatch watch(QStringLiteral("red.png"));
+    QVERIFY(watch.watching());
+
+    std::unique_ptr<QDialog> dialog;
+    if (where == "best")
+        dialog = std::make_unique<TfrmBestScores>(*table);
+    else
+        dialog = std::make_unique<TfrmWinner>(*table, m_settings, m_state);
+    MessageBoxWatcher watcher;
+    dialog->show();
+    if (where == "winner") {
+        auto *holder = child<QLabel>(*dialog, "BestScoreName");
+        QCOMPARE(holder->text(), text);
+        QCOMPARE(holder->textFormat(), Qt::PlainText);
+        QCOMPARE(holder->accessibleName(), "Best score holder: " + text);
+    } else if (where == "best") {
+        QCOMPARE(cellText(*dialog, 1, 2, 1), text);
+    } else {
+        VERIFY_ONE_FAILURE_SAYING(watcher, '"' + text + '"');
+        QCOMPARE(watcher.seen().front().Format, Qt::PlainText);
+    }
+    // Drawn as well as laid out.
+    dialog->grab();
+    QVERIFY(!watch.opened());
 }
 
 void TestScoreDialogs::pagesShowTheTable() {
