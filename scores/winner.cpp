@@ -7,6 +7,7 @@
 #include "look/selectallfield.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +110,14 @@ void TfrmWinner::showEvent(QShowEvent *event) {
         }
     }
     QDialog::showEvent(event);
+}
+
+void TfrmWinner::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmWinner::FormActivate() {

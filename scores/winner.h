@@ -33,6 +33,9 @@ public:
 protected:
     // Fills the dialog before it appears, each time it is shown.
     void showEvent(QShowEvent *event) override;
+    // Escape does nothing here: the dialog has no Cancel, and a slip of the key must not throw
+    // a new best away. Only "OK" and the close box end it.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormActivate();

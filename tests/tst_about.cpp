@@ -3,6 +3,7 @@
 #include "app/artwork.h"
 #include "darkdesktop.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -185,6 +186,7 @@ void TestAbout::closes_data() {
     QTest::newRow("OK clicked") << "click" << int(QDialog::Accepted);
     QTest::newRow("Enter") << "enter" << int(QDialog::Accepted);
     QTest::newRow("close box") << "close" << int(QDialog::Rejected);
+    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
 }
 
 void TestAbout::closes() {
@@ -199,6 +201,8 @@ void TestAbout::closes() {
                           Qt::LeftButton);
     } else if (how == QLatin1String("enter")) {
         QTest::keyClick(m_box, Qt::Key_Return);
+    } else if (how == QLatin1String("escape")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     } else {
         // What the window system's close box does.
         QVERIFY(m_box->close());

@@ -148,6 +148,8 @@ private slots:
     void newBestIsRecordedAsTyped_data();
     void newBestIsRecordedAsTyped();
     void closeBoxRecordsNothing();
+    void escapeLeavesTheWinnerDialogOpen_data();
+    void escapeLeavesTheWinnerDialogOpen();
     void nameTypedWhileAnotherCopySavedTellsWhoseScoreStands_data();
     void nameTypedWhileAnotherCopySavedTellsWhoseScoreStands();
     void secondNewBestOffersTheFirstName();
@@ -557,6 +559,37 @@ void TestScoreDialogs::closeBoxRecordsNothing() {
     QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5)->Score, QStringLiteral("25"));
 }
 
+void TestScoreDialogs::escapeLeavesTheWinnerDialogOpen_data() {
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("new best, in the name") << 3 << "edtScoreName";
+    QTest::newRow("no new best, on OK") << 30 << "OKButton";
+}
+
+void TestScoreDialogs::escapeLeavesTheWinnerDialogOpen() {
+    QFETCH(int, score);
+    QFETCH(QString, focused);
+    auto table = loadedTable({});
+    m_state.WordCount = score;
+    TfrmWinner dialog(*table, m_settings, m_state);
+    int result = -1;
+    // Shown modally, as after a win: Escape, then the name and Enter.
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClicks(child<QWidget>(dialog, "edtScoreName"), QStringLiteral("Ann"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, &dialog, [&] { dialog.done(result); });
+    result = dialog.exec();
+    QCOMPARE(result, int(QDialog::Accepted));
+    finish(*table, dialog);
+    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5)->Name,
+             score < 25 ? QStringLiteral("Ann") : QStringLiteral("Kestrane"));
+}
+
 void TestScoreDialogs::nameTypedWhileAnotherCopySavedTellsWhoseScoreStands_data() {
     QTest::addColumn<int>("otherScore");
     QTest::addColumn<QString>("told");
@@ -858,26 +891,29 @@ void TestScoreDialogs::resetWritesTheDefaultsAndRefills() {
 }
 
 void TestScoreDialogs::okRefreshesTheMeterCloseBoxDoesNot_data() {
-    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("percent");
-    QTest::newRow("OK") << true << 100;
-    QTest::newRow("close box") << false << 16;
+    QTest::newRow("OK") << "enter" << 100;
+    QTest::newRow("close box") << "close" << 16;
+    QTest::newRow("Escape") << "escape" << 16;
 }
 
 void TestScoreDialogs::okRefreshesTheMeterCloseBoxDoesNot() {
-    QFETCH(bool, ok);
+    QFETCH(QString, how);
     auto table = loadedTable(distinctStore());
     m_state.BestMeterPercent = 16; // FiveInARow with five letters holds 4 in the distinct store
     TfrmBestScores dialog(*table);
     dialog.show();
     QTest::mouseClick(child<QWidget>(dialog, "btnReset"), Qt::LeftButton);
-    if (ok)
+    if (how == "enter")
         QTest::keyClick(&dialog, Qt::Key_Return);
+    else if (how == "escape")
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
     else
         dialog.close();
     finish(*table, dialog);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(dialog.result(), int(how == "enter" ? QDialog::Accepted : QDialog::Rejected));
     QTEST(m_state.BestMeterPercent, "percent");
 }
 
