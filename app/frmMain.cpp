@@ -66,7 +66,10 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     m_edtGuess->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The focus moves while the window's widgets are taken down, after this is gone.
+    disconnect(m_focusWatch);
+}
 
 void TForm1::FormCreate() {
     // The window is not on the screen yet: what goes wrong here is told once it is.
@@ -114,20 +117,26 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
 void TForm1::startNewGame() {
     StartNewGame(m_settings, m_state, m_random, m_clock,
                  std::bind_front(&BestScoreTable::UpdateBestMeter, &m_bestScores));
-    m_guessFieldNews = newGameSpoken(m_state);
+    tellInGuessField(newGameSpoken(m_settings, m_state));
+}
+
+void TForm1::tellInGuessField(const QString &news) {
+    m_guessFieldNews = news;
+    m_newsToTell = true;
 }
 
 void TForm1::focusGuessField() {
+    newsControl()->setFocus();
+}
+
+QWidget *TForm1::newsControl() const {
     // A new game leaves a result panel showing over the guess field; its Continue is then the
     // control the player can see and use.
     if (m_state.PanelYesVisible)
-        m_btnPanelYes->setFocus();
-    else if (m_state.PanelSorryVisible)
-        m_btnPanelSorry->setFocus();
-    else if (m_edtGuess->hasFocus())
-        announceFocus(m_edtGuess);
-    else
-        m_edtGuess->setFocus();
+        return m_btnPanelYes;
+    if (m_state.PanelSorryVisible)
+        return m_btnPanelSorry;
+    return m_edtGuess;
 }
 
 void TForm1::guarded(const std::function<void()> &body) {
@@ -149,7 +158,7 @@ void TForm1::EnterGuessClick() {
     guarded([&] {
         outcome = CheckGuess(m_settings, m_state, m_random);
         if (outcome == GuessOutcome::Evaluated)
-            m_guessFieldNews = guessSpoken(m_state, m_state.GuessRow - 1);
+            tellInGuessField(guessSpoken(m_state, m_state.GuessRow - 1));
     });
     switch (outcome) {
     case GuessOutcome::TooShort:
@@ -176,7 +185,7 @@ void TForm1::btnPanelYesClick() {
     guarded([&] {
         outcome = ContinueAfterSuccess(m_settings, m_state, m_random);
         // The slots are emptied by now; the card still shows what they marked.
-        m_guessFieldNews = afterMarkingSpoken(m_state, player, drawn);
+        tellInGuessField(afterMarkingSpoken(m_state, player, drawn));
     });
     if (outcome == ContinueOutcome::Win) {
         // The marked card and the drawn numbers stay on screen while the winner is named.
@@ -189,7 +198,7 @@ void TForm1::btnPanelYesClick() {
 void TForm1::btnPanelSorryClick() {
     guarded([this] {
         ContinueAfterFailure(m_settings, m_state, m_random);
-        m_guessFieldNews = turnSpoken(m_state);
+        tellInGuessField(turnSpoken(m_state));
     });
     focusGuessField();
 }
@@ -287,15 +296,24 @@ void TForm1::render() {
         m_edtGuess->setMaxLength(m_settings.WordLength);
     if (m_edtGuess->text() != m_state.GuessText)
         m_edtGuess->setText(m_state.GuessText);
+    // The news is told in the description of the control the focus is on or lands on: a
+    // reader speaks a changed description of the control it is on, and a control's
+    // description when the focus arrives.
+    QWidget *carrier = newsControl();
+    const QString before = carrier->accessibleDescription();
     setSpokenDescription(m_edtGuess, m_guessFieldNews);
-    setSpokenDescription(m_btnPanelYes,
-                         m_state.PanelYesVisible ? foundWordSpoken(m_state) : QString());
-    setSpokenDescription(m_btnPanelSorry,
-                         m_state.PanelSorryVisible ? failedWordSpoken(m_state) : QString());
-    m_panelYes->setVisible(m_state.PanelYesVisible);
-    m_panelSorry->setVisible(m_state.PanelSorryVisible);
+    setSpokenDescription(
+        m_btnPanelYes, m_state.PanelYesVisible ? foundWordSpoken(m_settings, m_state) : QString());
+    setSpokenDescription(m_btnPanelSorry, m_state.PanelSorryVisible
+                                              ? failedWordSpoken(m_settings, m_state)
+                                              : QString());
+    if (m_newsToTell || carrier->accessibleDescription() != before)
+        tellDescription(carrier);
+    m_newsToTell = false;
+    setShownToReaders(m_panelYes, m_state.PanelYesVisible);
+    setShownToReaders(m_panelSorry, m_state.PanelSorryVisible);
     setSpokenName(m_panelSorry, sorryPanelAccessibleName(m_state.LabelShowWord));
-    m_panelPlayer2->setVisible(m_settings.PlayerCount == 2);
+    setShownToReaders(m_panelPlayer2, m_settings.PlayerCount == 2);
     // Player 2's card lies over the whole logo.
     m_logo->setCovered(m_settings.PlayerCount == 2);
     renderMenu();

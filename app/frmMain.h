@@ -10,6 +10,7 @@
 #include "scores/bestscores.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -22,6 +23,7 @@ class QKeySequence;
 class QFrame;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace plimso {
@@ -87,16 +89,23 @@ private:
     QWidget *makeGuessField(QWidget *parent, const char *name, const QRect &place);
     void bindControls(const std::map<std::string_view, QWidget *> &made);
     void buildMenu();
+    QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption);
     // A menu item connected to its handler, and a checkable one.
     QAction *addItem(QMenu *menu, const char *name, const QString &caption,
                      void (TForm1::*handler)(), const QKeySequence &shortcut = {});
     QAction *addOption(QMenu *menu, const char *name, const QString &caption,
                        void (TForm1::*handler)(), const QKeySequence &shortcut = {});
     void startNewGame();
-    // Puts the focus in the guess field, or on the Continue of a result panel that covers it;
-    // where it is in the field already, a screen reader is told it arrived anew, so that the
-    // reader speaks the field's news.
+    // Puts the focus in the guess field, or on the Continue of a result panel that covers it.
     void focusGuessField();
+    // The control that tells a move's news: the guess field, or the Continue of a result
+    // panel that covers it.
+    QWidget *newsControl() const;
+    // What the guess field tells next; the next render tells it even if the text is the same.
+    void tellInGuessField(const QString &news);
+    // After a menu command, the focus goes back from the menu bar to where it was before the
+    // menu opened, and a screen reader is told where it is.
+    void focusAfterMenu();
     void showWinner();
     // Starts the new game that a changed option asks for; true when it did.
     bool applyOption(OptionChange change);
@@ -155,6 +164,13 @@ private:
     // What a screen reader hears when the focus lands in the guess field: the last guess's
     // verdicts, what a Continue marked and whose turn it is, or that a new game began.
     QString m_guessFieldNews;
+    // A move has news that the next render tells, where the focus is.
+    bool m_newsToTell = false;
+    // Where the focus was before the menu bar took it, and whether a menu opened since the
+    // last menu command.
+    QPointer<QWidget> m_focusBeforeMenu;
+    QMetaObject::Connection m_focusWatch;
+    bool m_menuOpened = false;
 };
 
 } // namespace plimso

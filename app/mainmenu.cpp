@@ -12,20 +12,17 @@
 #include "scores/best.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <utility>
 
 namespace plimso {
 
 namespace {
 
 using Handler = void (TForm1::*)();
-
-QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
-    QMenu *menu = bar->addMenu(caption);
-    menu->setObjectName(QLatin1String(name));
-    return menu;
-}
 
 // The pattern commands, by pattern; the menu shows them in MenuPatternOrder.
 constexpr std::array<std::pair<Pattern, Handler>, 5> PatternHandlers{{
@@ -53,7 +50,10 @@ QAction *TForm1::addItem(QMenu *menu, const char *name, const QString &caption,
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, handler);
+    connect(action, &QAction::triggered, this, [this, handler] {
+        (this->*handler)();
+        focusAfterMenu();
+    });
     return action;
 }
 
@@ -65,9 +65,36 @@ QAction *TForm1::addOption(QMenu *menu, const char *name, const QString &caption
     return action;
 }
 
+QMenu *TForm1::addMenu(QMenuBar *bar, const char *name, const QString &caption) {
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    connect(menu, &QMenu::aboutToShow, this, [this] { m_menuOpened = true; });
+    return menu;
+}
+
+void TForm1::focusAfterMenu() {
+    if (!std::exchange(m_menuOpened, false))
+        return;
+    // Qt leaves the focus on the menu bar when a menu was opened from it after another was
+    // closed with Escape, and typed letters would go nowhere.
+    if (QApplication::focusWidget() == menuBar()) {
+        if (m_focusBeforeMenu && m_focusBeforeMenu->isVisible() && m_focusBeforeMenu->isEnabled())
+            m_focusBeforeMenu->setFocus(Qt::MenuBarFocusReason);
+        else
+            focusGuessField();
+    }
+    // A screen reader may still be on the menu's last item.
+    retellFocus(QApplication::focusWidget());
+}
+
 void TForm1::buildMenu() {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+            if (now == menuBar() && before && before != menuBar() && before->window() == this)
+                m_focusBeforeMenu = before;
+        });
 
     QMenu *file = addMenu(bar, "File1", tr("&File"));
     addItem(file, "NewGame", tr("&New Game"), &TForm1::NewGameClick, Qt::Key_F2);
@@ -124,10 +151,8 @@ bool TForm1::applyOption(OptionChange change) {
         renderMenu();
         return false;
     }
+    // The focus stays where it was; the new game is told there.
     guarded([this] { startNewGame(); });
-    // The focus stays where it was; if it is in the guess field, the new game is told there.
-    if (m_edtGuess->hasFocus())
-        announceFocus(m_edtGuess);
     return true;
 }
 

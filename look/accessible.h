@@ -20,10 +20,20 @@ void forgetAccessibleInterface(QObject *object);
 // frame is presented by default), so that reviewing the window reaches into it.
 void presentAsGroup(QWidget *panel);
 
-// Tells a screen reader that the focus arrived at the widget, which has it already, so that
-// the reader speaks it afresh with its news. A reader takes a focus event for the object it
-// is on for no news at all, so the widget is presented as a new object.
-void announceFocus(QWidget *widget);
+// Tells a screen reader the description of the widget that has the focus, its news, whether
+// or not it changed (the same news may follow itself: two new games alike). A reader speaks
+// the description it is told of the control it is on, so the news is heard where the focus
+// is, and the control stays the one object the reader knows.
+void tellDescription(QWidget *widget);
+
+// Tells a screen reader again that the widget has the focus: after a menu closes, a reader
+// may still be on the menu's last item. A reader already on the widget says nothing.
+void retellFocus(QWidget *widget);
+
+// Shows or hides the widget and tells a screen reader that it and what it holds became
+// visible or not. Qt tells only that they are showing or not, and a reader that read the
+// state while they were hidden would keep "not visible" for good and never read them.
+void setShownToReaders(QWidget *widget, bool shown);
 
 // A table that is only looked at: its first row names the columns and its first column the
 // rows, and no cell of a table that is off the screen (on a hidden page) claims to be showing.

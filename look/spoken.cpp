@@ -32,7 +32,65 @@ QString guessSpoken(const GameState &state, int guessNumber) {
     return QObject::tr("Guess %1: %2").arg(guessNumber).arg(letters.join(QStringLiteral(", ")));
 }
 
-QString foundWordSpoken(const GameState &state) {
+namespace {
+
+// A result panel shows its own word's outcome until Continue; a new game begun beneath it
+// is at its first guess, which no panel's word ever is.
+bool newGameUnderPanel(const GameState &state) {
+    return state.GuessRow <= 1;
+}
+
+QString listed(const QStringList &items) {
+    if (items.size() < 2)
+        return items.join(QString());
+    return QObject::tr("%1 and %2")
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+// Each line of the card that is complete, for the pattern's rule: which row, column or
+// diagonal, or the pattern's own shape.
+QStringList winningLines(Pattern pattern, const LineCounters &counts) {
+    const auto full = [&counts](Line line) {
+        return counts.at(static_cast<std::size_t>(line)) == CardSide;
+    };
+    switch (pattern) {
+    case Pattern::FourCorners:
+        return {QObject::tr("the four corners")};
+    case Pattern::Blackout:
+        return {QObject::tr("every square of the card")};
+    case Pattern::XMarksTheSpot:
+        return {QObject::tr("both diagonals")};
+    case Pattern::BoxMeIn:
+        return {QObject::tr("the border of the card")};
+    case Pattern::FiveInARow:
+        break;
+    }
+    QStringList lines;
+    for (int n = 1; n <= CardSide; ++n) {
+        if (full(rowLine(n)))
+            lines << QObject::tr("row %1").arg(n);
+    }
+    for (int n = 1; n <= CardSide; ++n) {
+        if (full(columnLine(n)))
+            lines << QObject::tr("column %1").arg(n);
+    }
+    if (full(Line::MainDiagonal))
+        lines << QObject::tr("the diagonal from the top left");
+    if (full(Line::AntiDiagonal))
+        lines << QObject::tr("the diagonal from the top right");
+    return lines;
+}
+
+} // namespace
+
+QString newGameUnderPanelSpoken(const GameSettings &settings, const GameState &state) {
+    return QObject::tr("%1. Continue ends %2, with nothing to mark")
+        .arg(newGameSpoken(settings, state), turnSpoken(state));
+}
+
+QString foundWordSpoken(const GameSettings &settings, const GameState &state) {
+    if (newGameUnderPanel(state))
+        return newGameUnderPanelSpoken(settings, state);
     const QStringList numbers = numbersOf(state.DrawnNumbers);
     const QString found = QObject::tr("Found with guess %1.").arg(state.GuessRow - 1);
     if (numbers.isEmpty())
@@ -43,11 +101,15 @@ QString foundWordSpoken(const GameState &state) {
     return found + QObject::tr(" %1 numbers drawn: %2").arg(numbers.size()).arg(list);
 }
 
-QString failedWordSpoken(const GameState &state) {
+QString failedWordSpoken(const GameSettings &settings, const GameState &state) {
+    if (newGameUnderPanel(state))
+        return newGameUnderPanelSpoken(settings, state);
     return guessSpoken(state, GridRows);
 }
 
 QString markedSpoken(const GameState &state, int player, const DrawSlots &drawn) {
+    if (numbersOf(drawn).isEmpty())
+        return QObject::tr("No numbers to mark");
     QStringList marked;
     for (const std::int32_t number : drawn) {
         for (int row = 1; row <= CardSide; ++row) {
@@ -73,8 +135,29 @@ QString turnSpoken(const GameState &state) {
     return QObject::tr("Player %1's turn, word %2").arg(state.CurrentPlayer).arg(state.WordCount);
 }
 
-QString newGameSpoken(const GameState &state) {
-    return QObject::tr("New game. %1").arg(turnSpoken(state));
+QString winSpoken(const GameSettings &settings, const GameState &state) {
+    const int player = state.CurrentPlayer;
+    return QObject::tr("%1. Player %2 wins with %3")
+        .arg(markedSpoken(state, player, state.DrawnNumbers))
+        .arg(player)
+        .arg(listed(winningLines(settings.GamePattern, state.lineCounters(player))));
+}
+
+QString gameSpoken(const GameSettings &settings) {
+    QStringList parts{QObject::tr("%1 letter words").arg(settings.WordLength),
+                      gameLabelCaption(settings.GamePattern),
+                      settings.PlayerCount == 1
+                          ? QObject::tr("1 player")
+                          : QObject::tr("%1 players").arg(settings.PlayerCount)};
+    for (int player = 1; player <= settings.PlayerCount; ++player) {
+        if (settings.freeSquare(player))
+            parts << QObject::tr("a free square on player %1's card").arg(player);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString newGameSpoken(const GameSettings &settings, const GameState &state) {
+    return QObject::tr("New game: %1. %2").arg(gameSpoken(settings), turnSpoken(state));
 }
 
 } // namespace plimso

@@ -4,6 +4,7 @@
 // that the focus lands on.
 #pragma once
 
+#include "game/gamesettings.h"
 #include "game/gamestate.h"
 
 #include <QString>
@@ -14,15 +15,26 @@ namespace plimso {
 QString guessSpoken(const GameState &state, int guessNumber);
 
 // The success panel's news, with the numbers drawn in slot order: "Found with guess 3.
-// 7 numbers drawn: 12, 40, 3, 55, 61, 7, 19".
-QString foundWordSpoken(const GameState &state);
+// 7 numbers drawn: 12, 40, 3, 55, 61, 7, 19". Once a new game has begun beneath the panel,
+// what its Continue now does (newGameUnderPanelSpoken).
+QString foundWordSpoken(const GameSettings &settings, const GameState &state);
 
 // The failure panel's news: the last guess's verdicts; the panel itself names the word.
-QString failedWordSpoken(const GameState &state);
+// Once a new game has begun beneath the panel, what its Continue now does.
+QString failedWordSpoken(const GameSettings &settings, const GameState &state);
 
-// What marking `drawn` left on the player's card: "Marked on player 1's card: 12, 40" or
-// "None of the numbers is on player 1's card".
+// A new game leaves a result panel showing; its Continue then ends the new game's first
+// word with nothing to mark: "New game: ... . Continue ends Player 1's turn, word 1, with
+// nothing to mark".
+QString newGameUnderPanelSpoken(const GameSettings &settings, const GameState &state);
+
+// What marking `drawn` left on the player's card: "Marked on player 1's card: 12, 40",
+// "None of the numbers is on player 1's card", or "No numbers to mark" where none was drawn.
 QString markedSpoken(const GameState &state, int player, const DrawSlots &drawn);
+
+// The head of the winner's news: what the winning Continue marked and the lines that won,
+// "Marked on player 1's card: 12, 40. Player 1 wins with row 3 and column 5".
+QString winSpoken(const GameSettings &settings, const GameState &state);
 
 // After the success panel's Continue: what it marked, then whose turn it is and which word.
 QString afterMarkingSpoken(const GameState &state, int player, const DrawSlots &drawn);
@@ -30,7 +42,10 @@ QString afterMarkingSpoken(const GameState &state, int player, const DrawSlots &
 // "Player 2's turn, word 3".
 QString turnSpoken(const GameState &state);
 
-// "New game. Player 1's turn, word 1".
-QString newGameSpoken(const GameState &state);
+// What game is played: "6 letter words, Four Corners, 2 players", and the free squares set.
+QString gameSpoken(const GameSettings &settings);
+
+// "New game: 6 letter words, Four Corners, 2 players. Player 1's turn, word 1".
+QString newGameSpoken(const GameSettings &settings, const GameState &state);
 
 } // namespace plimso

@@ -8,6 +8,10 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QAccessibleValueInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +54,47 @@ QAccessibleInterface *accessibleOf(QObject *object) {
 
 } // namespace
 
+// What a screen reader is told on the accessibility bus: the descriptions it is given as
+// text, by the object they are told for.
+class BusListener : public QObject {
+    Q_OBJECT
+
+public:
+    bool listen() {
+        const QDBusReply<QString> address =
+            QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+        if (!address.isValid())
+            return false;
+        m_bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("listener"));
+        return m_bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                             QStringLiteral("PropertyChange"), this,
+                             SLOT(propertyChanged(QDBusMessage)));
+    }
+    // The descriptions told for the object, as text, in order.
+    QStringList toldFor(QObject *object) const {
+        const QString id = QString::number(QAccessible::uniqueId(accessibleOf(object)));
+        return m_told.value(id);
+    }
+    void clear() { m_told.clear(); }
+
+private slots:
+    void propertyChanged(const QDBusMessage &message) {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() < 4 ||
+            arguments.at(0).toString() != QLatin1String("accessible-description"))
+            return;
+        const QVariant data = arguments.at(3).value<QDBusVariant>().variant();
+        if (data.metaType() == QMetaType::fromType<QString>())
+            m_told[message.path().section(u'/', -1)] << data.toString();
+    }
+
+private:
+    QDBusConnection m_bus{QString()};
+    QHash<QString, QStringList> m_told;
+};
+
 class TestAccessibility : public QObject {
     Q_OBJECT
 
@@ -68,6 +113,8 @@ private slots:
     void foundWordTellsTheDrawAndContinueTheMarking();
     void failedWordTellsTheLastGuessAndWhoseTurnIsNext();
     void newGameIsToldWhereTheFocusStays();
+    void newGameUnderAResultPanelIsToldOnItsContinue_data();
+    void newGameUnderAResultPanelIsToldOnItsContinue();
     void bestScoresReadByRowAndColumn();
     void menuItemsSayCheckedAndNotChecked();
     void helpTextHasACaretThatMovesByLine();
@@ -85,6 +132,7 @@ private:
 
     QTemporaryDir m_store;
     std::unique_ptr<TForm1> m_window;
+    BusListener m_bus;
 };
 
 void TestAccessibility::initTestCase() {
@@ -92,6 +140,7 @@ void TestAccessibility::initTestCase() {
     // Qt turns its accessibility on once it has found the accessibility bus.
     QTRY_VERIFY2(QAccessible::isActive(), "run inside tests/atspi/session.sh");
     QAccessible::installUpdateHandler(countEvent);
+    QVERIFY(m_bus.listen());
 }
 
 void TestAccessibility::init() {
@@ -99,6 +148,7 @@ void TestAccessibility::init() {
     g_watched = m_window.get();
     g_counted = QAccessible::NameChanged;
     g_events.clear();
+    m_bus.clear();
 }
 
 void TestAccessibility::cleanup() {
@@ -212,25 +262,31 @@ void TestAccessibility::guessAnnouncesOnlyItsRow() {
 
 void TestAccessibility::guessVerdictsAreToldInTheField() {
     auto *field = child<QLineEdit>("edtGuess");
-    QCOMPARE(field->accessibleDescription(), QStringLiteral("New game. Player 1's turn, word 1"));
+    QCOMPARE(field->accessibleDescription(),
+             QStringLiteral("New game: 5 letter words, Five in a Row, 1 player. Player 1's turn, "
+                            "word 1"));
     const QString guess = missingGuess();
     const QAccessible::Id before = QAccessible::uniqueId(accessibleOf(field));
-    g_counted = QAccessible::Focus;
+    g_counted = QAccessible::DescriptionChanged;
     typeGuess(guess);
     QString verdicts;
     for (const QChar letter : guess)
         verdicts += QStringLiteral(", %1 no match").arg(letter);
     QCOMPARE(accessibleOf(field)->text(QAccessible::Description),
              QStringLiteral("Guess 1: ") + verdicts.mid(2));
-    // The focus never left the field, so the reader is told it arrived there anew, as a new
-    // object: a reader says nothing of a focus event for the object it is already on.
+    // The focus never left the field: the reader is told the field's new description, which
+    // it speaks for the control it is on, and the field stays the one object the reader
+    // knows. Presented as a new object, it would leave the reader holding a dead one.
     QCOMPARE(QApplication::focusWidget(), field);
-    QCOMPARE(int(g_events.count(field)), 1);
-    QVERIFY(QAccessible::uniqueId(accessibleOf(field)) != before);
+    QTRY_COMPARE(m_bus.toldFor(field), QStringList{field->accessibleDescription()});
+    QCOMPARE(QAccessible::uniqueId(accessibleOf(field)), before);
 
+    g_counted = QAccessible::Focus;
+    g_events.clear();
     typeGuess(guess);
     QVERIFY(field->accessibleDescription().startsWith(QStringLiteral("Guess 2: ")));
-    QCOMPARE(int(g_events.count(field)), 2);
+    QCOMPARE(int(g_events.size()), 0);
+    QCOMPARE(QAccessible::uniqueId(accessibleOf(field)), before);
 }
 
 void TestAccessibility::foundWordTellsTheDrawAndContinueTheMarking() {
@@ -282,14 +338,57 @@ void TestAccessibility::failedWordTellsTheLastGuessAndWhoseTurnIsNext() {
 void TestAccessibility::newGameIsToldWhereTheFocusStays() {
     typeGuess(missingGuess());
     auto *field = child<QLineEdit>("edtGuess");
-    g_counted = QAccessible::Focus;
-    g_events.clear();
+    // The guess's news reaches the bus first.
+    QTRY_COMPARE(m_bus.toldFor(field).size(), 1);
+    m_bus.clear();
+    const QString newGame = QStringLiteral(
+        "New game: 5 letter words, Five in a Row, 1 player. Player 1's turn, word 1");
     QTest::keyClick(m_window.get(), Qt::Key_F2);
-    QCOMPARE(field->accessibleDescription(), QStringLiteral("New game. Player 1's turn, word 1"));
-    QCOMPARE(int(g_events.count(field)), 1);
+    QCOMPARE(field->accessibleDescription(), newGame);
+    // A second new game says the same: it is told again all the same.
+    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QTRY_COMPARE(m_bus.toldFor(field), QStringList({newGame, newGame}));
     // F6 starts a game of six letters and leaves the focus where it was: in the field.
     QTest::keyClick(m_window.get(), Qt::Key_F6);
-    QCOMPARE(int(g_events.count(field)), 2);
+    QCOMPARE(QApplication::focusWidget(), field);
+    const QString sixLetters = QStringLiteral(
+        "New game: 6 letter words, Five in a Row, 1 player. Player 1's turn, word 1");
+    QTRY_COMPARE(m_bus.toldFor(field), QStringList({newGame, newGame, sixLetters}));
+}
+
+void TestAccessibility::newGameUnderAResultPanelIsToldOnItsContinue_data() {
+    QTest::addColumn<bool>("found");
+    QTest::newRow("success panel") << true;
+    QTest::newRow("failure panel") << false;
+}
+
+void TestAccessibility::newGameUnderAResultPanelIsToldOnItsContinue() {
+    QFETCH(bool, found);
+    if (found) {
+        typeGuess(m_window->state().SecretWord);
+    } else {
+        const QString guess = missingGuess();
+        for (int i = 0; i < 5; ++i)
+            typeGuess(guess);
+    }
+    auto *button = child<QPushButton>(found ? "btnPanelYes" : "btnPanelSorry");
+    QCOMPARE(QApplication::focusWidget(), button);
+    m_bus.clear();
+    QTest::keyClick(button, Qt::Key_F2);
+    // The panel stays over the new game, and its Continue now ends the new game's first word.
+    QCOMPARE(QApplication::focusWidget(), button);
+    const QString told =
+        QStringLiteral("New game: 5 letter words, Five in a Row, 1 player. Player 1's turn, "
+                       "word 1. Continue ends Player 1's turn, word 1, with nothing to mark");
+    QCOMPARE(button->accessibleDescription(), told);
+    QTest::keyClick(button, Qt::Key_F2);
+    QTRY_COMPARE(m_bus.toldFor(button), QStringList({told, told}));
+
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), child("edtGuess"));
+    QCOMPARE(child("edtGuess")->accessibleDescription(),
+             found ? QStringLiteral("No numbers to mark. Player 1's turn, word 2")
+                   : QStringLiteral("Player 1's turn, word 2"));
 }
 
 void TestAccessibility::bestScoresReadByRowAndColumn() {

@@ -35,7 +35,11 @@ private slots:
     void foundWordTellsTheNumbersDrawn_data();
     void foundWordTellsTheNumbersDrawn();
     void markingTellsOnlyWhatItMarkedOnThatCard();
-    void turnAndNewGame();
+    void newGameNamesWhatIsPlayed_data();
+    void newGameNamesWhatIsPlayed();
+    void continueUnderANewGameTellsWhatItDoesNow();
+    void winTellsTheMarksAndTheLinesThatWon_data();
+    void winTellsTheMarksAndTheLinesThatWon();
 };
 
 void TestSpoken::guessReadsEachLetterWithItsVerdict_data() {
@@ -61,10 +65,12 @@ void TestSpoken::guessReadsEachLetterWithItsVerdict() {
     QFETCH(QString, letters);
     QFETCH(QList<LetterVerdict>, verdicts);
     QFETCH(QString, spoken);
-    const GameState state = withGuess(row, letters, verdicts);
+    GameState state = withGuess(row, letters, verdicts);
     QCOMPARE(guessSpoken(state, row), spoken);
-    if (row == GridRows)
-        QCOMPARE(failedWordSpoken(state), spoken);
+    if (row == GridRows) {
+        state.GuessRow = GridRows + 1;
+        QCOMPARE(failedWordSpoken(GameSettings{}, state), spoken);
+    }
 }
 
 void TestSpoken::foundWordTellsTheNumbersDrawn_data() {
@@ -90,7 +96,7 @@ void TestSpoken::foundWordTellsTheNumbersDrawn() {
     state.GuessRow = guessRow;
     for (int i = 0; i < drawn.size(); ++i)
         state.DrawnNumbers.at(i) = drawn.at(i);
-    QCOMPARE(foundWordSpoken(state), spoken);
+    QCOMPARE(foundWordSpoken(GameSettings{}, state), spoken);
 }
 
 void TestSpoken::markingTellsOnlyWhatItMarkedOnThatCard() {
@@ -112,16 +118,104 @@ void TestSpoken::markingTellsOnlyWhatItMarkedOnThatCard() {
     state.PlayerMarks.at(1).at(4) = CardMark::Marked;
     QCOMPARE(markedSpoken(state, 1, drawn), QStringLiteral("Marked on player 1's card: 12, 5"));
     QCOMPARE(markedSpoken(state, 2, drawn), QStringLiteral("Marked on player 2's card: 30"));
+    QCOMPARE(markedSpoken(state, 1, DrawSlots{}), QStringLiteral("No numbers to mark"));
 }
 
-void TestSpoken::turnAndNewGame() {
+void TestSpoken::newGameNamesWhatIsPlayed_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<Pattern>("pattern");
+    QTest::addColumn<bool>("free1");
+    QTest::addColumn<bool>("free2");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("start-up") << 1 << 5 << Pattern::FiveInARow << false << false
+                              << "New game: 5 letter words, Five in a Row, 1 player. "
+                                 "Player 1's turn, word 1";
+    QTest::newRow("two players") << 2 << 6 << Pattern::FourCorners << false << false
+                                 << "New game: 6 letter words, Four Corners, 2 players. "
+                                    "Player 1's turn, word 1";
+    QTest::newRow("free squares")
+        << 2 << 7 << Pattern::BoxMeIn << true << true
+        << "New game: 7 letter words, Box Me In, 2 players, a free square on player 1's card, "
+           "a free square on player 2's card. Player 1's turn, word 1";
+    // Player 2's free square counts only while two play.
+    QTest::newRow("player 2's square, one player")
+        << 1 << 5 << Pattern::Blackout << false << true
+        << "New game: 5 letter words, Blackout, 1 player. Player 1's turn, word 1";
+}
+
+void TestSpoken::newGameNamesWhatIsPlayed() {
+    QFETCH(int, players);
+    QFETCH(int, length);
+    QFETCH(Pattern, pattern);
+    QFETCH(bool, free1);
+    QFETCH(bool, free2);
+    QFETCH(QString, spoken);
+    GameSettings settings;
+    settings.PlayerCount = players;
+    settings.WordLength = length;
+    settings.GamePattern = pattern;
+    settings.FreeSquare = {free1, free2};
     GameState state;
+    state.CurrentPlayer = 1;
+    state.WordCount = 1;
+    QCOMPARE(newGameSpoken(settings, state), spoken);
+}
+
+void TestSpoken::continueUnderANewGameTellsWhatItDoesNow() {
+    // A new game begun beneath a result panel: its Continue no longer ends the word the panel
+    // showed, which the new game has thrown away.
+    GameSettings settings;
+    GameState state = withGuess(5, QStringLiteral("abcde"), QList<LetterVerdict>(5, V::NoMatch));
+    state.CurrentPlayer = 1;
+    state.WordCount = 1;
+    state.GuessRow = 1;
+    const QString spoken = QStringLiteral(
+        "New game: 5 letter words, Five in a Row, 1 player. Player 1's turn, word 1. "
+        "Continue ends Player 1's turn, word 1, with nothing to mark");
+    QCOMPARE(foundWordSpoken(settings, state), spoken);
+    QCOMPARE(failedWordSpoken(settings, state), spoken);
     state.CurrentPlayer = 2;
     state.WordCount = 3;
     QCOMPARE(turnSpoken(state), QStringLiteral("Player 2's turn, word 3"));
-    state.CurrentPlayer = 1;
-    state.WordCount = 1;
-    QCOMPARE(newGameSpoken(state), QStringLiteral("New game. Player 1's turn, word 1"));
+}
+
+void TestSpoken::winTellsTheMarksAndTheLinesThatWon_data() {
+    QTest::addColumn<Pattern>("pattern");
+    QTest::addColumn<QList<Line>>("full");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("one row") << Pattern::FiveInARow << QList{Line::Row3} << "row 3";
+    QTest::newRow("column and diagonal")
+        << Pattern::FiveInARow << QList{Line::Column5, Line::MainDiagonal}
+        << "column 5 and the diagonal from the top left";
+    QTest::newRow("three lines") << Pattern::FiveInARow
+                                 << QList{Line::Row1, Line::Column1, Line::AntiDiagonal}
+                                 << "row 1, column 1 and the diagonal from the top right";
+    QTest::newRow("corners") << Pattern::FourCorners << QList<Line>{} << "the four corners";
+    QTest::newRow("x") << Pattern::XMarksTheSpot << QList{Line::MainDiagonal, Line::AntiDiagonal}
+                       << "both diagonals";
+    QTest::newRow("box") << Pattern::BoxMeIn << QList<Line>{} << "the border of the card";
+    QTest::newRow("blackout") << Pattern::Blackout << QList<Line>{} << "every square of the card";
+}
+
+void TestSpoken::winTellsTheMarksAndTheLinesThatWon() {
+    QFETCH(Pattern, pattern);
+    QFETCH(QList<Line>, full);
+    QFETCH(QString, lines);
+    GameSettings settings;
+    settings.PlayerCount = 2;
+    settings.GamePattern = pattern;
+    GameState state;
+    state.CurrentPlayer = 2;
+    for (int k = 0; k < CardCellCount; ++k)
+        state.PlayerCard.at(1).at(k) = k + 1;
+    state.DrawnNumbers = {3,        70,       NoNumber, NoNumber, NoNumber,
+                          NoNumber, NoNumber, NoNumber, NoNumber, NoNumber};
+    state.PlayerMarks.at(1).at(2) = CardMark::Marked;
+    for (const Line line : full)
+        state.lineCounters(2).at(static_cast<std::size_t>(line)) = CardSide;
+    QCOMPARE(winSpoken(settings, state),
+             QStringLiteral("Marked on player 2's card: 3. Player 2 wins with ") + lines);
 }
 
 QTEST_MAIN(TestSpoken)

@@ -252,7 +252,8 @@ def continue_after_success(game, guess_number, drawn_before_card):
 def play(words, game):
     wait_for("the focus in the guess field", game.field_has_focus)
     told = game.field().description
-    check(told == "New game. Player 1's turn, word 1", "at start the field says %r" % told)
+    check(told == "New game: 5 letter words, Five in a Row, 1 player. Player 1's turn, word 1",
+          "at start the field says %r" % told)
     for attempt in range(1, MAX_WORDS + 1):
         candidates = list(words)
         seen_so_far = []
