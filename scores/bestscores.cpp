@@ -47,13 +47,14 @@ bool heldBeforeLongerWords(const ScoreValue &value) {
 }
 
 // The values that the load writes with their defaults: all thirty in a new store; in a store
-// from before the six- and seven-letter games, which has no "Name46", all but those it held.
+// without "Name46" (one from before the six- and seven-letter games), those of the other twelve
+// entries that it lacks. A value that the store holds is never replaced.
 std::vector<ScoreValue> valuesToDefault(const StoreFile::Values &stored) {
     std::vector<ScoreValue> values;
     if (stored.contains(QStringLiteral("Name46")))
         return values;
     for (const ScoreValue &value : allScoreValues())
-        if (stored.empty() || !heldBeforeLongerWords(value))
+        if (stored.empty() || (!heldBeforeLongerWords(value) && !stored.contains(valueName(value))))
             values.push_back(value);
     return values;
 }
@@ -117,19 +118,28 @@ BestScoreTable::updateStore(const StoreFile &file, const StoreFile::Values &fall
         case StoreFile::State::CannotRead:
             // Saving would replace a file that may hold what the player wants to keep.
             throw StoreError(saveFailure(file.path(), contents.Problem));
-        case StoreFile::State::NotOurs:
+        case StoreFile::State::NotIni:
             notice = keptAsideNotice(file.path(), contents.Problem, file.keepAside());
+            contents = {};
             values = fallback;
             break;
         case StoreFile::State::Missing:
             values = fallback;
             break;
-        case StoreFile::State::Ours:
-            values = std::move(contents.StoredValues);
+        case StoreFile::State::Readable:
+            values = contents.StoredValues;
             break;
         }
-        if (change(values) || contents.FileState != StoreFile::State::Ours)
-            file.write(values);
+        try {
+            if (change(values) || contents.FileState != StoreFile::State::Readable)
+                file.write(contents, values);
+        } catch (const StoreError &failure) {
+            // The player learns where the old file went, whatever became of the save.
+            if (notice)
+                throw StoreError(*notice + QStringLiteral("\n\n") +
+                                 QString::fromUtf8(failure.what()));
+            throw;
+        }
     });
     return values;
 }
@@ -144,13 +154,13 @@ std::optional<QString> BestScoreTable::LoadBestScores() {
     case StoreFile::State::CannotRead:
         // It counts as empty, but its defaults are not written over what it may hold.
         throw StoreError(saveFailure(file.path(), contents.Problem));
-    case StoreFile::State::Ours:
+    case StoreFile::State::Readable:
         takeValues(contents.StoredValues);
         if (valuesToDefault(contents.StoredValues).empty())
             return std::nullopt;
         break;
     case StoreFile::State::Missing:
-    case StoreFile::State::NotOurs:
+    case StoreFile::State::NotIni:
         break;
     }
     std::optional<QString> notice;
@@ -166,11 +176,11 @@ void BestScoreTable::ReadBestScores() {
     case StoreFile::State::CannotRead:
         takeValues({});
         return;
-    case StoreFile::State::Ours:
+    case StoreFile::State::Readable:
         values = contents.StoredValues;
         break;
     case StoreFile::State::Missing:
-    case StoreFile::State::NotOurs:
+    case StoreFile::State::NotIni:
         break;
     }
     addDefaults(values);
@@ -213,7 +223,7 @@ RecordOutcome BestScoreTable::RecordBestScore(Pattern pattern, int wordLength, c
     RecordOutcome outcome;
     // Another running copy may have recorded a better score since this one loaded: the store's
     // own best at the moment of writing decides, and the table takes whatever the store holds.
-    takeValues(updateStore(
+    StoreFile::Values afterwards = updateStore(
         StoreFile(storeLocation()), tableValues(),
         [&](StoreFile::Values &values) {
             const auto stored = values.find(scoreValue);
@@ -225,7 +235,12 @@ RecordOutcome BestScoreTable::RecordBestScore(Pattern pattern, int wordLength, c
             outcome.Recorded = true;
             return true;
         },
-        outcome.Notice));
+        outcome.Notice);
+    // The file holds the name as the settings classes write it; the table holds what that
+    // reads back as, so that it agrees with the store, and with the next start.
+    if (outcome.Recorded)
+        afterwards[nameValue] = textAsReadBack(name);
+    takeValues(afterwards);
     return outcome;
 }
 

@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <vector>
+
 namespace plimso {
 
 namespace {
@@ -27,6 +30,180 @@ int octalValue(char ch) {
 
 bool isBlank(QChar ch) {
     return ch == u' ' || ch == u'\t';
+}
+
+// The blanks that the settings classes skip before a line, and that end nothing.
+bool isLineSpace(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
+}
+
+// One line as the settings classes cut the file into lines: a line break inside quotes or after
+// a backslash does not end it, a ';' outside quotes ends it (and a line starting with one is
+// a comment), line breaks and blanks before it are skipped. equals is where its first '='
+// outside quotes stands, or -1.
+struct IniLine {
+    QByteArrayView Text;
+    qsizetype Equals = -1;
+};
+
+bool nextIniLine(QByteArrayView data, qsizetype &pos, IniLine &line) {
+    const qsizetype size = data.size();
+    bool inQuotes = false;
+    qsizetype equals = -1;
+    qsizetype start = pos;
+    while (start < size && isLineSpace(data[start]))
+        ++start;
+    qsizetype i = start;
+    while (i < size) {
+        const char ch = data[i++];
+        if (ch == '=') {
+            if (!inQuotes && equals < 0)
+                equals = i - 1;
+        } else if (ch == '\n' || ch == '\r') {
+            if (!inQuotes) {
+                --i;
+                break;
+            }
+        } else if (ch == '\\') {
+            if (i < size) {
+                const char escaped = data[i++];
+                if (i < size &&
+                    ((escaped == '\n' && data[i] == '\r') || (escaped == '\r' && data[i] == '\n')))
+                    ++i;
+            }
+        } else if (ch == '"') {
+            inQuotes = !inQuotes;
+        } else if (ch == ';') {
+            if (i == start + 1) {
+                while (i < size && data[i] != '\n' && data[i] != '\r')
+                    ++i;
+                while (i < size && isLineSpace(data[i]))
+                    ++i;
+                start = i;
+            } else if (!inQuotes) {
+                --i;
+                break;
+            }
+        }
+    }
+    pos = i;
+    line.Text = data.sliced(start, i - start);
+    line.Equals = equals < 0 ? -1 : equals - start;
+    return !line.Text.isEmpty();
+}
+
+// A key or section name as the settings classes read it: each byte a Latin-1 character,
+// "%XX" and "%UXXXX" the character of that code, a backslash a slash.
+QString unescapedKey(QByteArrayView key) {
+    QString result;
+    qsizetype i = 0;
+    while (i < key.size()) {
+        const char ch = key[i];
+        if (ch == '\\') {
+            result += u'/';
+            ++i;
+            continue;
+        }
+        if (ch != '%' || i == key.size() - 1) {
+            result += QLatin1Char(ch);
+            ++i;
+            continue;
+        }
+        qsizetype first = i + 1;
+        qsizetype digits = 2;
+        if (key[first] == 'U') {
+            ++first;
+            digits = 4;
+        }
+        bool ok = first + digits <= key.size();
+        uint code = 0;
+        for (qsizetype d = first; ok && d < first + digits; ++d) {
+            const int value = hexValue(key[d]);
+            ok = value >= 0;
+            code = code * 16 + uint(value);
+        }
+        if (!ok) {
+            result += u'%';
+            ++i;
+            continue;
+        }
+        result += QChar(char16_t(code));
+        i = first + digits;
+    }
+    return result;
+}
+
+// A key or section name as the settings classes write it.
+QByteArray escapedKey(const QString &key) {
+    static const char Hex[] = "0123456789ABCDEF";
+    QByteArray result;
+    for (QChar qch : key) {
+        const char16_t ch = qch.unicode();
+        if (ch == '/') {
+            result += '\\';
+        } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                   (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '.') {
+            result += char(ch);
+        } else if (ch <= 0xFF) {
+            result += '%';
+            result += Hex[ch / 16];
+            result += Hex[ch % 16];
+        } else {
+            result += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                result += Hex[(ch >> shift) & 0xF];
+        }
+    }
+    return result;
+}
+
+// Where a value's bytes stand after a scan as the settings classes read them.
+struct ValueEnd {
+    bool Quoted = false; // trailing blanks then count
+    bool InQuotes = false;
+    bool DanglingBackslash = false; // a backslash with nothing after it
+};
+
+ValueEnd scanValue(QByteArrayView value) {
+    ValueEnd end;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\') {
+            if (i + 1 == value.size())
+                end.DanglingBackslash = true;
+            ++i;
+        } else if (value[i] == '"') {
+            end.Quoted = true;
+            end.InQuotes = !end.InQuotes;
+        }
+    }
+    return end;
+}
+
+// A value's bytes, without the blanks around it that reading skips, and made safe to end
+// with a line break: a backslash at the very end would carry the value on into the next
+// line, and a quote left open would take the following lines in. None of this changes what
+// the value reads as.
+QByteArray sealedValue(QByteArrayView raw) {
+    qsizetype begin = 0;
+    while (begin < raw.size() && (raw[begin] == ' ' || raw[begin] == '\t'))
+        ++begin;
+    QByteArray sealed = raw.sliced(begin).toByteArray();
+    const ValueEnd end = scanValue(sealed);
+    if (end.DanglingBackslash)
+        sealed.chop(1);
+    if (end.InQuotes)
+        return sealed + '"';
+    if (end.Quoted)
+        return sealed;
+    while (!sealed.isEmpty() && (sealed.back() == ' ' || sealed.back() == '\t'))
+        sealed.chop(1);
+    if (scanValue(sealed).DanglingBackslash)
+        sealed.chop(1);
+    return sealed;
+}
+
+bool isTextByte(char ch) {
+    return static_cast<unsigned char>(ch) >= 0x20 || ch == '\t' || ch == '\n' || ch == '\r';
 }
 
 } // namespace
@@ -136,13 +313,15 @@ QString decodeIniText(QByteArrayView bytes) {
                         value = value * 16 + char32_t(hexValue(bytes[i++]));
                         any = true;
                     }
+                    // A numeric escape stands for one UTF-16 unit: only its last four hex
+                    // digits count, and it may leave a lone surrogate.
                     if (any)
-                        text += QString::fromUcs4(&value, 1);
+                        text += QChar(char16_t(value & 0xFFFF));
                 } else if (octalValue(code) >= 0) {
                     value = char32_t(octalValue(code));
                     while (i < bytes.size() && octalValue(bytes[i]) >= 0)
                         value = value * 8 + char32_t(octalValue(bytes[i++]));
-                    text += QString::fromUcs4(&value, 1);
+                    text += QChar(char16_t(value & 0xFFFF));
                 } else if (code == '\n' || code == '\r') {
                     // A backslash at the end of a line carries the value on to the next.
                     if (i < bytes.size() && (bytes[i] == '\n' || bytes[i] == '\r') &&
@@ -162,6 +341,8 @@ QString decodeIniText(QByteArrayView bytes) {
             qsizetype j = i + 1;
             while (j < bytes.size() && bytes[j] != '\\' && bytes[j] != '"')
                 ++j;
+            // Converted a piece at a time, as the settings classes do: a byte-order mark that
+            // starts a piece is dropped.
             text += QString::fromUtf8(bytes.sliced(i, j - i));
             i = j;
         }
@@ -178,6 +359,89 @@ QString decodeIniText(QByteArrayView bytes) {
     if (text.startsWith(QStringLiteral("@@")))
         return text.sliced(1);
     return text;
+}
+
+QString textAsReadBack(const QString &text) {
+    return decodeIniText(encodeIniText(text));
+}
+
+IniParse parseIni(QByteArrayView bytes) {
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        bytes = bytes.sliced(3);
+    if (!bytes.isValidUtf8() || !std::all_of(bytes.begin(), bytes.end(), isTextByte))
+        return {false, {}, QStringLiteral("it holds bytes that are not text")};
+
+    struct Entry {
+        QString Section;
+        QString Key;
+        QByteArrayView Value;
+    };
+    std::vector<Entry> entries;
+    QString section; // "" for the general section, else the section's name and a slash
+    qsizetype pos = 0;
+    int lineNumber = 0;
+    IniLine line;
+    while (nextIniLine(bytes, pos, line)) {
+        ++lineNumber;
+        if (line.Text.startsWith('[')) {
+            const qsizetype close = line.Text.indexOf(']');
+            if (close < 0)
+                return {false, {}, QStringLiteral("a section header has no closing \"]\"")};
+            const QByteArrayView name = line.Text.sliced(1, close - 1).trimmed();
+            if (name.compare("general", Qt::CaseInsensitive) == 0)
+                section.clear();
+            else if (name.compare("%general", Qt::CaseInsensitive) == 0)
+                section = QString::fromLatin1(name.sliced(1)) + u'/';
+            else
+                section = unescapedKey(name) + u'/';
+            continue;
+        }
+        if (line.Equals < 0) {
+            if (line.Text.startsWith('#'))
+                continue;
+            return {false,
+                    {},
+                    QStringLiteral("it holds a line that is neither a setting, a section header "
+                                   "nor a comment")};
+        }
+        entries.push_back({section, unescapedKey(line.Text.first(line.Equals).trimmed()),
+                           line.Text.sliced(line.Equals + 1)});
+    }
+    // The settings classes gather each section's lines and read the sections in the order of
+    // their names: that decides which of two lines for the same key counts.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry &a, const Entry &b) { return a.Section < b.Section; });
+    IniParse parsed{true, {}, {}};
+    for (const Entry &entry : entries)
+        parsed.Values[entry.Section + entry.Key] = entry.Value.toByteArray();
+    return parsed;
+}
+
+QByteArray writeIni(const IniValues &values) {
+    std::map<QString, std::map<QString, QByteArrayView>> sections;
+    for (const auto &[fullKey, value] : values) {
+        const qsizetype slash = fullKey.indexOf(u'/');
+        if (slash < 0)
+            sections[QString()][fullKey] = value;
+        else
+            sections[fullKey.left(slash)][fullKey.sliced(slash + 1)] = value;
+    }
+    QByteArray out;
+    for (const auto &[name, keys] : sections) {
+        if (!out.isEmpty())
+            out += '\n';
+        const QByteArray header = escapedKey(name);
+        if (header.isEmpty())
+            out += "[General]";
+        else if (header.compare("general", Qt::CaseInsensitive) == 0)
+            out += "[%General]";
+        else
+            out += '[' + header + ']';
+        out += '\n';
+        for (const auto &[key, value] : keys)
+            out += escapedKey(key) + '=' + sealedValue(value) + '\n';
+    }
+    return out;
 }
 
 } // namespace plimso

@@ -1,6 +1,5 @@
 #include "storefile.h"
 
-#include "inicodec.h"
 #include "scoreerrors.h"
 #include "valuenames.h"
 
@@ -8,11 +7,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSysInfo>
+#include <QThread>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -26,10 +28,21 @@ namespace {
 
 // A save takes milliseconds; a copy that holds the lock longer than this is stuck.
 constexpr int LockPatienceMs = 5000;
-// A lock file this young may belong to a saver that has made it and is about to fill it in.
+// Between two looks at a lock that another copy holds.
+constexpr int LockPollMs = 20;
+// A lock file this young may belong to a copy that has made it and is about to lock it (the
+// Qt lock classes make the file first); one of ours is locked before it is given its name.
 constexpr qint64 FreshLockMs = 200;
 // Leftovers younger than this may still belong to a save in progress.
 constexpr qint64 LeftoverAgeMs = 10 * 60 * 1000;
+// No best-score file comes near this; reading a larger one would only stall the game.
+constexpr qint64 LargestStoreBytes = 16 * 1024 * 1024;
+// What the names of this game's own new files have after the name of the file they replace
+// (or of the lock), before eight random letters and digits: a player names no file so.
+const QString NewFileMark = QStringLiteral(".plimso-new-");
+constexpr int NewFileRandomLength = 8;
+// Links in a row that a store path may go through, as the system allows.
+constexpr int MostLinks = 40;
 
 class FileDescriptor {
 public:
@@ -39,6 +52,8 @@ public:
         if (m_fd >= 0)
             ::close(m_fd);
     }
+    FileDescriptor(FileDescriptor &&other) noexcept
+        : m_fd(other.release()) {}
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
     int get() const { return m_fd; }
@@ -71,6 +86,8 @@ QString reasonFor(int error, const QString &path) {
         return QStringLiteral("that is a folder, not a file");
     case ENOTDIR:
         return QStringLiteral("a part of that path is a file, not a folder");
+    case ELOOP:
+        return QStringLiteral("its path goes round in a circle of links");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -81,104 +98,171 @@ qint64 ageMs(const struct stat &info) {
     return QDateTime::currentMSecsSinceEpoch() - modified;
 }
 
-// Every live owner of the lock holds a system lock on its file for as long as it holds it
-// (the lock classes take one right after making the file, and the system drops it when the
-// owner dies). A lock file without one, older than the moment between making the file and
-// taking that lock, was left by a saver that was killed. The lock classes would judge it by
-// its contents, and wait half a minute for one they cannot read (a saver killed before filling
-// it in); it is removed at once instead. True when the lock is gone (or changed) and worth
-// trying again.
-bool removeAbandonedLock(const QString &lockPath) {
-    const QByteArray path = nativePath(lockPath);
-    FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+bool sameFile(const struct stat &a, const struct stat &b) {
+    return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+QByteArray newFileName(const QByteArray &beside) {
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = beside + nativePath(NewFileMark);
+    for (int i = 0; i < NewFileRandomLength; ++i)
+        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+    return name;
+}
+
+// A new file of this game's beside the file named, made for writing and never one that was
+// there before; its name is returned in name. Throws StoreError with the reason.
+FileDescriptor makeNewFile(const QByteArray &beside, QByteArray &name, const QString &store) {
+    for (int attempt = 0;; ++attempt) {
+        name = newFileName(beside);
+        const int fd =
+            ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return FileDescriptor(fd);
+        if (errno != EEXIST || attempt > 100)
+            throw StoreError(saveFailure(store, reasonFor(errno, store)));
+    }
+}
+
+bool writeAll(int fd, QByteArrayView bytes, int &error) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : ENOSPC;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+// The syncing of a folder makes a rename in it last through a power cut.
+int syncFolder(const QString &folder) {
+    FileDescriptor fd(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0)
+        return errno == EINVAL ? 0 : errno; // EINVAL: the file system has nothing to sync
+    return 0;
+}
+
+// What a lock file holds, laid out as the Qt lock classes lay theirs out, so that an older copy
+// of the game, which uses them, judges the lock as theirs: the process, the program, the
+// machine.
+QByteArray lockContents() {
+    char self[PATH_MAX] = {};
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const QByteArray program =
+        length > 0 ? QFileInfo(QFile::decodeName(QByteArray(self, length))).fileName().toUtf8()
+                   : QByteArray();
+    return QByteArray::number(::getpid()) + '\n' + program + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
+}
+
+// The lock, held: the system lock on its file, taken before the file got its name. It is let
+// go by removing the name first and closing the file after, so that nobody finds the file
+// there without its system lock while its holder lives.
+class HeldLock {
+public:
+    HeldLock(FileDescriptor fd, QByteArray path)
+        : m_fd(std::move(fd))
+        , m_path(std::move(path)) {}
+    ~HeldLock() {
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(m_fd.get(), &held) == 0 && ::lstat(m_path.constData(), &named) == 0 &&
+            sameFile(held, named))
+            ::unlink(m_path.constData());
+    }
+    HeldLock(const HeldLock &) = delete;
+    HeldLock &operator=(const HeldLock &) = delete;
+
+private:
+    FileDescriptor m_fd;
+    QByteArray m_path;
+};
+
+// Takes the lock if its name is free: a new file is made under a name of its own, locked and
+// filled in, and only then linked to the lock's name, which fails if the name is taken. Where
+// the file system has no links, the lock file is made under its name and locked at once, as
+// the Qt lock classes do. Nothing when the name is taken; throws StoreError when no lock
+// can be made.
+std::optional<HeldLock> tryLock(const QByteArray &lockPath, const QString &store) {
+    QByteArray newName;
+    FileDescriptor fd = makeNewFile(lockPath, newName, store);
+    int error = 0;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !writeAll(fd.get(), lockContents(), error)) {
+        error = error ? error : errno;
+        ::unlink(newName.constData());
+        throw StoreError(saveFailure(store, reasonFor(error, store)));
+    }
+    const int linked = ::link(newName.constData(), lockPath.constData());
+    error = errno;
+    ::unlink(newName.constData());
+    if (linked == 0)
+        return std::optional<HeldLock>(std::in_place, std::move(fd), lockPath);
+    if (error == EEXIST)
+        return std::nullopt;
+    if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS)
+        throw StoreError(saveFailure(store, reasonFor(error, store)));
+
+    FileDescriptor named(
+        ::open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (named.get() < 0) {
+        if (errno == EEXIST)
+            return std::nullopt;
+        throw StoreError(saveFailure(store, reasonFor(errno, store)));
+    }
+    if (::flock(named.get(), LOCK_EX | LOCK_NB) != 0 ||
+        !writeAll(named.get(), lockContents(), error)) {
+        error = error ? error : errno;
+        ::unlink(lockPath.constData());
+        throw StoreError(saveFailure(store, reasonFor(error, store)));
+    }
+    return std::optional<HeldLock>(std::in_place, std::move(named), lockPath);
+}
+
+// Every live holder of the lock holds the system lock on its file. A lock file without one,
+// older than the moment in which the Qt lock classes make a file and lock it, was left by a
+// copy that was killed, and is removed: only while holding its system lock, and only if the
+// name still names that very file, so that no lock that another copy holds or takes meanwhile
+// is ever removed (a holder removes its name before it lets its system lock go). True when the
+// lock is gone or has changed, and worth trying again at once.
+bool removeAbandonedLock(const QByteArray &lockPath, const QString &store) {
+    FileDescriptor fd(::open(lockPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0)
         return errno == ENOENT;
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
-        return false;
     struct stat opened {};
-    struct stat named {};
-    if (::fstat(fd.get(), &opened) != 0 || ageMs(opened) < FreshLockMs)
+    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
         return false;
-    if (::stat(path.constData(), &named) != 0)
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ageMs(opened) < FreshLockMs)
+        return false;
+    struct stat named {};
+    if (::lstat(lockPath.constData(), &named) != 0 || !sameFile(named, opened))
         return true;
-    // Holding the system lock, remove the file only if it is still the one inspected.
-    if (named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
-        ::unlink(path.constData());
+    if (::unlink(lockPath.constData()) != 0 && errno != ENOENT) {
+        const QString lock = QFile::decodeName(lockPath);
+        throw StoreError(saveFailure(
+            store, QStringLiteral("a copy of Plimso that was stopped left its lock file %1, "
+                                  "which cannot be removed: %2")
+                       .arg(lock, reasonFor(errno, lock))));
+    }
     return true;
 }
 
-bool isTextLine(QByteArrayView line) {
-    for (char ch : line)
-        if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n' && ch != '\r')
-            return false;
-    return true;
-}
-
-// Lines end at a line break that no backslash escapes.
-QList<QByteArrayView> splitLines(QByteArrayView bytes) {
-    QList<QByteArrayView> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\\') {
-            ++i;
-            if (i + 1 < bytes.size() && (bytes[i] == '\r' || bytes[i] == '\n') &&
-                (bytes[i + 1] == '\r' || bytes[i + 1] == '\n') && bytes[i + 1] != bytes[i])
-                ++i;
-        } else if (bytes[i] == '\n' || bytes[i] == '\r') {
-            lines.append(bytes.sliced(start, i - start));
-            start = i + 1;
-        }
-    }
-    if (start < bytes.size())
-        lines.append(bytes.sliced(start));
-    return lines;
-}
-
-QByteArrayView trimmed(QByteArrayView bytes) {
-    qsizetype begin = 0;
-    qsizetype end = bytes.size();
-    while (begin < end && (bytes[begin] == ' ' || bytes[begin] == '\t'))
-        ++begin;
-    while (end > begin && (bytes[end - 1] == ' ' || bytes[end - 1] == '\t'))
-        --end;
-    return bytes.sliced(begin, end - begin);
-}
-
-StoreFile::Contents notOurs(const QString &problem) {
-    return {StoreFile::State::NotOurs, {}, problem};
-}
-
-StoreFile::Contents parse(const QByteArray &bytes) {
-    if (!bytes.isValidUtf8())
-        return notOurs(QStringLiteral("it holds bytes that are not text"));
-
-    StoreFile::Contents contents{StoreFile::State::Ours, {}, {}};
-    // Values before any section header belong to the general section, as the Qt settings classes
-    // read them; any other section is not ours.
-    for (QByteArrayView line : splitLines(bytes)) {
-        line = trimmed(line);
-        if (!isTextLine(line))
-            return notOurs(QStringLiteral("it holds bytes that are not text"));
-        if (line.isEmpty() || line.front() == ';')
-            continue;
-        if (line.front() == '[') {
-            if (line.back() != ']')
-                return notOurs(QStringLiteral("it is not a readable settings file"));
-            const QString section = QString::fromUtf8(line.sliced(1, line.size() - 2));
-            if (section != QStringLiteral("General"))
-                return notOurs(
-                    QStringLiteral("it holds a section [%1] of something else").arg(section));
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0)
-            return notOurs(QStringLiteral("it is not a readable settings file"));
-        const QString name = QString::fromUtf8(trimmed(line.first(equals)));
-        if (!isValueName(name))
-            return notOurs(QStringLiteral("it holds a value \"%1\" of something else").arg(name));
-        contents.StoredValues[name] = decodeIniText(line.sliced(equals + 1));
-    }
-    return contents;
+// Why what stands at the lock's name can never be a lock, or nothing when it may be one.
+std::optional<QString> notALock(const QByteArray &lockPath) {
+    struct stat info {};
+    if (::lstat(lockPath.constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return std::nullopt;
+    const QString kind = S_ISDIR(info.st_mode)    ? QStringLiteral("a folder")
+                         : S_ISLNK(info.st_mode)  ? QStringLiteral("a link")
+                         : S_ISFIFO(info.st_mode) ? QStringLiteral("a pipe")
+                                                  : QStringLiteral("something other than a file");
+    return QStringLiteral("its lock file %1 is %2, not a file. Remove it, and the next save can "
+                          "go ahead")
+        .arg(QFile::decodeName(lockPath), kind);
 }
 
 } // namespace
@@ -191,17 +275,50 @@ QString saveFailure(const QString &path, const QString &reason) {
 StoreFile::StoreFile(QString path)
     : m_path(std::move(path)) {}
 
+QString StoreFile::target() const {
+    QString path = QFileInfo(m_path).absoluteFilePath();
+    for (int hop = 0; hop < MostLinks; ++hop) {
+        const QByteArray native = nativePath(path);
+        struct stat info {};
+        if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(native.constData(), link.data(), size_t(link.size()));
+        if (length <= 0)
+            return path;
+        link.truncate(length);
+        // A relative link leads from the folder that holds it.
+        path = QDir::cleanPath(QDir(folderOf(path)).absoluteFilePath(QFile::decodeName(link)));
+    }
+    throw StoreError(saveFailure(m_path, reasonFor(ELOOP, m_path)));
+}
+
 StoreFile::Contents StoreFile::read() const {
-    FileDescriptor fd(::open(nativePath(m_path).constData(), O_RDONLY | O_CLOEXEC));
+    // A pipe at the store's name must not stop the game waiting for a writer.
+    FileDescriptor fd(::open(nativePath(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT)
             return {};
         const int error = errno;
         return {State::CannotRead,
                 {},
+                {},
                 error == EACCES ? QStringLiteral("the file cannot be read")
                                 : reasonFor(error, m_path)};
     }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return {State::CannotRead, {}, {}, reasonFor(errno, m_path)};
+    if (S_ISDIR(info.st_mode))
+        return {State::CannotRead, {}, {}, reasonFor(EISDIR, m_path)};
+    if (!S_ISREG(info.st_mode))
+        return {State::CannotRead, {}, {}, QStringLiteral("that is not a plain file")};
+    if (info.st_size > LargestStoreBytes)
+        return {State::CannotRead,
+                {},
+                {},
+                QStringLiteral("it is far larger than any best-score file (%1 MiB)")
+                    .arg(info.st_size / (1024 * 1024))};
     QByteArray bytes;
     char buffer[65536];
     for (;;) {
@@ -211,11 +328,23 @@ StoreFile::Contents StoreFile::read() const {
         if (length < 0) {
             if (errno == EINTR)
                 continue;
-            return {State::CannotRead, {}, reasonFor(errno, m_path)};
+            return {State::CannotRead, {}, {}, reasonFor(errno, m_path)};
         }
+        if (bytes.size() + length > LargestStoreBytes)
+            return {State::CannotRead, {}, {}, QStringLiteral("it keeps growing while read")};
         bytes.append(buffer, length);
     }
-    return parse(bytes);
+
+    IniParse parsed = parseIni(bytes);
+    if (!parsed.Readable)
+        return {State::NotIni, {}, {}, parsed.Problem};
+    Contents contents{State::Readable, {}, std::move(parsed.Values), {}};
+    for (const ScoreValue &value : allScoreValues()) {
+        const QString name = valueName(value);
+        if (const auto found = contents.Lines.find(name); found != contents.Lines.end())
+            contents.StoredValues[name] = decodeIniText(found->second);
+    }
+    return contents;
 }
 
 void StoreFile::locked(const std::function<void()> &body) const {
@@ -228,111 +357,127 @@ void StoreFile::locked(const std::function<void()> &body) const {
                              ? QStringLiteral(": a file stands where a folder should be")
                              : QString())));
     }
-    const QString lockPath = m_path + QStringLiteral(".lock");
-    QLockFile lock(lockPath);
+    const QByteArray lockPath = nativePath(m_path + QStringLiteral(".lock"));
     const QDeadlineTimer patience(LockPatienceMs);
-    while (!lock.tryLock(50)) {
-        switch (lock.error()) {
-        case QLockFile::LockFailedError:
-            if (removeAbandonedLock(lockPath))
-                continue;
-            break;
-        case QLockFile::PermissionError:
-            throw StoreError(saveFailure(
-                m_path, QStringLiteral("the folder %1 cannot be written to").arg(folder)));
-        case QLockFile::UnknownError:
-        case QLockFile::NoError: {
-            // The lock classes say no more than this when the lock file cannot be filled in.
-            struct statvfs space {};
-            const bool full =
-                ::statvfs(nativePath(folder).constData(), &space) == 0 && space.f_bavail == 0;
-            throw StoreError(saveFailure(
-                m_path, full ? reasonFor(ENOSPC, m_path)
-                             : QStringLiteral("its lock file %1 could not be made").arg(lockPath)));
+    for (;;) {
+        if (std::optional<HeldLock> lock = tryLock(lockPath, m_path)) {
+            body();
+            return;
         }
-        }
+        if (const auto problem = notALock(lockPath))
+            throw StoreError(saveFailure(m_path, *problem));
+        if (removeAbandonedLock(lockPath, m_path))
+            continue;
         if (patience.hasExpired())
             throw StoreError(saveFailure(
                 m_path, QStringLiteral("another copy of Plimso has held it locked for more than "
                                        "%1 seconds. Please try again")
                             .arg(LockPatienceMs / 1000)));
+        QThread::msleep(LockPollMs);
     }
-    body();
 }
 
-void StoreFile::write(const Values &values) const {
-    QByteArray bytes = "[General]\n";
-    for (const auto &[name, text] : values)
-        bytes += name.toUtf8() + '=' + encodeIniText(text) + '\n';
+void StoreFile::write(const Contents &base, const Values &values) const {
+    IniValues lines = base.Lines;
+    for (const auto &[name, text] : values) {
+        const auto stored = base.StoredValues.find(name);
+        if (stored == base.StoredValues.end() || stored->second != text)
+            lines[name] = encodeIniText(text);
+    }
+    const QByteArray bytes = writeIni(lines);
 
-    const QByteArray target = nativePath(m_path);
+    const QString file = target();
+    const QByteArray native = nativePath(file);
     struct stat existing {};
-    const bool exists = ::stat(target.constData(), &existing) == 0;
+    const bool exists = ::stat(native.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         throw StoreError(saveFailure(m_path, reasonFor(EISDIR, m_path)));
     // Renaming over a read-only file would work, but the player made it read-only.
-    if (exists && ::access(target.constData(), W_OK) != 0)
+    if (exists && ::access(native.constData(), W_OK) != 0)
         throw StoreError(saveFailure(m_path, QStringLiteral("the file is read-only")));
 
-    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray temporary;
-    int opened = -1;
-    for (int attempt = 0; opened < 0; ++attempt) {
-        temporary = target + '.';
-        for (int i = 0; i < 6; ++i)
-            temporary += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
-        opened = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (opened < 0 && (errno != EEXIST || attempt > 100))
-            throw StoreError(saveFailure(m_path, reasonFor(errno, m_path)));
-    }
-    FileDescriptor fd(opened);
+    QByteArray newName;
+    FileDescriptor fd = makeNewFile(native, newName, m_path);
     const auto fail = [&](int error) {
-        ::unlink(temporary.constData());
-        throw StoreError(saveFailure(m_path, reasonFor(error, m_path)));
+        ::unlink(newName.constData());
+        throw StoreError(saveFailure(m_path, reasonFor(error, file)));
     };
     if (exists)
         ::fchmod(fd.get(), existing.st_mode & 07777);
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(fd.get(), bytes.constData() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            fail(written < 0 ? errno : ENOSPC);
-        done += written;
-    }
+    int error = 0;
+    if (!writeAll(fd.get(), bytes, error))
+        fail(error);
     if (::fsync(fd.get()) != 0)
         fail(errno);
     if (::close(fd.release()) != 0)
         fail(errno);
-    if (::rename(temporary.constData(), target.constData()) != 0)
+    if (::rename(newName.constData(), native.constData()) != 0)
         fail(errno);
+    if (const int synced = syncFolder(folderOf(file)))
+        throw StoreError(saveFailure(
+            m_path, QStringLiteral("the disk did not confirm the save (%1); the best scores may "
+                                   "not be there after the computer is switched off")
+                        .arg(reasonFor(synced, file))));
 }
 
 QString StoreFile::keepAside() const {
-    const QString stem = m_path + QStringLiteral(".unreadable-") +
+    const QString file = target();
+    const QByteArray source = nativePath(file);
+    const QString stem = file + QStringLiteral(".unreadable-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = stem;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = stem + u'-' + QString::number(n);
-    if (!QFile::rename(m_path, aside))
-        throw StoreError(QStringLiteral("The best-score file %1 is not one this game can use, and "
-                                        "it could not be moved aside to %2 either. It has been "
-                                        "left as it is, and the best scores have not been saved.")
-                             .arg(m_path, aside));
-    return aside;
+    const auto cannot = [&](const QString &aside, int error) {
+        return StoreError(QStringLiteral("The best-score file %1 is not one this game can use, and "
+                                         "it could not be moved aside to %2 either (%3). It has "
+                                         "been left as it is, and the best scores have not been "
+                                         "saved.")
+                              .arg(m_path, aside, reasonFor(error, aside)));
+    };
+    // Whatever stands at a name already, even a link that leads nowhere, keeps it: the file
+    // moves under a name of its own, and is never copied.
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside = n == 1 ? stem : stem + u'-' + QString::number(n);
+        const QByteArray destination = nativePath(aside);
+        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(),
+                        RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            throw cannot(aside, errno);
+        // A file system that cannot rename without replacing: a second name, then the first
+        // one removed.
+        if (::link(source.constData(), destination.constData()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            throw cannot(aside, errno);
+        }
+        if (::unlink(source.constData()) != 0) {
+            const int error = errno;
+            ::unlink(destination.constData());
+            throw cannot(aside, error);
+        }
+        return aside;
+    }
+    throw cannot(stem, EEXIST);
 }
 
 void StoreFile::removeLeftovers() const {
-    const QFileInfo store(m_path);
-    const QDir folder = store.absoluteDir();
-    const QRegularExpression leftover(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(store.fileName())));
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const QFileInfo &file : folder.entryInfoList({store.fileName() + QStringLiteral(".*")},
-                                                      QDir::Files | QDir::Hidden)) {
-        if (leftover.match(file.fileName()).hasMatch() &&
-            file.lastModified().toUTC().msecsTo(now) > LeftoverAgeMs)
-            QFile::remove(file.absoluteFilePath());
+    const QString file = target();
+    for (const QString &beside : {file, m_path + QStringLiteral(".lock")}) {
+        const QFileInfo named(beside);
+        const QString prefix = named.fileName() + NewFileMark;
+        const QRegularExpression leftover(QStringLiteral("^%1[A-Za-z0-9]{%2}$")
+                                              .arg(QRegularExpression::escape(prefix))
+                                              .arg(NewFileRandomLength));
+        const QDir folder = named.absoluteDir();
+        for (const QString &name :
+             folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+            const QByteArray path = nativePath(folder.filePath(name));
+            struct stat info {};
+            if (leftover.match(name).hasMatch() && ::lstat(path.constData(), &info) == 0 &&
+                S_ISREG(info.st_mode) && ageMs(info) > LeftoverAgeMs)
+                ::unlink(path.constData());
+        }
     }
 }
 

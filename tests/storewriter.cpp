@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QThread>
 
 #include <cstdio>
@@ -100,13 +99,15 @@ int hammer(BestScoreTable &table, int start) {
 }
 
 int hold(const QString &store, int ms) {
-    QLockFile lock(store + QStringLiteral(".lock"));
-    if (!lock.lock())
+    try {
+        StoreFile(store).locked([ms] {
+            say(QStringLiteral("locked"));
+            QThread::msleep(ms);
+            say(QStringLiteral("releasing"));
+        });
+    } catch (const StoreError &) {
         return 1;
-    say(QStringLiteral("locked"));
-    QThread::msleep(ms);
-    say(QStringLiteral("releasing"));
-    lock.unlock();
+    }
     return 0;
 }
 

@@ -58,6 +58,28 @@ QString describe(const StoreValues &values) {
         (actual) == (expected),                                                                    \
         qPrintable(QStringLiteral("got %1\nwanted %2").arg(describe(actual), describe(expected))))
 
+// Every value the settings classes find in the file, of whatever type.
+std::map<QString, QVariant> allSettings(const QString &path) {
+    QSettings store(path, QSettings::IniFormat);
+    std::map<QString, QVariant> values;
+    for (const QString &key : store.allKeys())
+        values[key] = store.value(key);
+    return values;
+}
+
+// The store that distinctStore() holds, as the settings classes write it.
+QByteArray distinctStoreFile() {
+    QByteArray file = "[General]\n";
+    for (const auto &[name, text] : distinctStore())
+        file += name.toUtf8() + '=' + text.toUtf8() + '\n';
+    return file;
+}
+
+QStringList keptAside(const QString &store) {
+    return QFileInfo(store).absoluteDir().entryList({QStringLiteral("*.unreadable-*")},
+                                                    QDir::AllEntries | QDir::System);
+}
+
 int meterFor(const BestScoreTable &table, Pattern pattern, int length, int startPercent = -1) {
     GameSettings settings;
     settings.GamePattern = pattern;
@@ -70,6 +92,8 @@ int meterFor(const BestScoreTable &table, Pattern pattern, int length, int start
 
 } // namespace
 
+Q_DECLARE_METATYPE(StoreValues)
+
 class TestBestScores : public QObject {
     Q_OBJECT
 
@@ -79,8 +103,8 @@ private slots:
 
     void firstStartWritesThirtyDefaults();
     void everyValueFillsItsOwnEntry();
-    void storeWithoutName46GetsTheOtherEntries_data();
-    void storeWithoutName46GetsTheOtherEntries();
+    void storeWithoutName46GetsOnlyWhatItLacks_data();
+    void storeWithoutName46GetsOnlyWhatItLacks();
     void missingValueReadsZeroAndIsNotWritten();
     void readingShowsWhatTheLoadWritesAndWritesNothing_data();
     void readingShowsWhatTheLoadWritesAndWritesNothing();
@@ -106,6 +130,12 @@ private slots:
     void foreignFileMetWhenSavingIsKeptAside();
     void unreadableStoreIsKeptAside_data();
     void unreadableStoreIsKeptAside();
+    void touchedStoreLoadsAndKeepsItsLines_data();
+    void touchedStoreLoadsAndKeepsItsLines();
+    void linkAtTheKeptAsideNameIsNeverFollowed();
+    void linkedStoreIsWrittenWhereTheLinkLeads_data();
+    void linkedStoreIsWrittenWhereTheLinkLeads();
+    void playersOwnFilesSurviveAStart();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -149,38 +179,49 @@ void TestBestScores::everyValueFillsItsOwnEntry() {
     QCOMPARE(fileBytes(m_store), before);
 }
 
-void TestBestScores::storeWithoutName46GetsTheOtherEntries_data() {
-    QTest::addColumn<bool>("withLongerEntries");
-    // The three five-letter entries of the oldest patterns, as an old store holds them.
-    QTest::newRow("only the old five-letter entries") << false;
-    // Name46 alone decides: what else the store holds of the other entries is replaced too.
-    QTest::newRow("everything but Name46") << true;
-}
-
-void TestBestScores::storeWithoutName46GetsTheOtherEntries() {
-    QFETCH(bool, withLongerEntries);
+void TestBestScores::storeWithoutName46GetsOnlyWhatItLacks_data() {
+    QTest::addColumn<StoreValues>("stored");
+    QTest::addColumn<StoreValues>("expected");
+    // The three five-letter entries of the oldest patterns, as a store from before the longer
+    // words holds them: the other twelve entries get their defaults.
     const StoreValues oldEntries{
         {"Name4", "Ann"}, {"Score4", "3"}, {"Name5", "Bob"},
         {"Score5", "4"},  {"NameOut", ""}, {"ScoreOut", "05"},
     };
-    StoreValues stored = oldEntries;
-    if (withLongerEntries) {
-        stored = distinctStore();
-        stored.erase("Name46");
-        for (const auto &[name, text] : oldEntries)
-            stored.insert_or_assign(name, text);
-    }
+    StoreValues upgraded = defaultStore();
+    for (const auto &[name, text] : oldEntries)
+        upgraded.insert_or_assign(name, text);
+    QTest::newRow("only the old five-letter entries") << oldEntries << upgraded;
+
+    // Beside them, a value of one of the twelve: it stays, its entry's other value is added.
+    StoreValues withOneMore = oldEntries;
+    withOneMore["NameX"] = "Cy";
+    StoreValues upgradedWithIt = upgraded;
+    upgradedWithIt["NameX"] = "Cy";
+    QTest::newRow("old entries and one name of the others") << withOneMore << upgradedWithIt;
+
+    // Only the line Name46 missing: that one value is added, and nothing else changes.
+    StoreValues allButName46 = distinctStore();
+    allButName46.erase("Name46");
+    StoreValues withName46 = distinctStore();
+    withName46["Name46"] = "Kestrane";
+    QTest::newRow("everything but Name46") << allButName46 << withName46;
+}
+
+void TestBestScores::storeWithoutName46GetsOnlyWhatItLacks() {
+    QFETCH(StoreValues, stored);
+    QFETCH(StoreValues, expected);
     writeStore(m_store, stored);
 
     BestScoreTable table(m_store);
     QCOMPARE(table.LoadBestScores(), std::nullopt);
-
-    StoreValues expected = defaultStore();
-    for (const auto &[name, text] : oldEntries)
-        expected.insert_or_assign(name, text);
     COMPARE_VALUES(readStore(m_store), expected);
     COMPARE_VALUES(tableContents(table), expected);
-    QCOMPARE(table.BestScoreFor(Pattern::BoxMeIn, 6), Default);
+    // The file is what the settings classes make of the old one given the added values.
+    const QString twin = m_folder->filePath(QStringLiteral("twin.conf"));
+    writeStore(twin, stored);
+    writeStore(twin, expected);
+    QCOMPARE(fileBytes(m_store), fileBytes(twin));
 }
 
 void TestBestScores::readingShowsWhatTheLoadWritesAndWritesNothing_data() {
@@ -305,37 +346,66 @@ void TestBestScores::meterUpdateServesTheNewGame() {
 
 void TestBestScores::recordedNameRoundTripsAndTouchesNothingElse_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("spaces only") << "   ";
-    QTest::newRow("surrounding spaces") << "  Ann  ";
-    QTest::newRow("non-ASCII") << QStringLiteral("Zoë Ørsted 山田 🎲");
+    QTest::addColumn<QString>("recorded"); // what the store and the table hold afterwards
+    const auto same = [](const char *tag, const QString &name) {
+        QTest::newRow(tag) << name << name;
+    };
+    same("empty", QString());
+    same("spaces only", QStringLiteral("   "));
+    same("surrounding spaces", QStringLiteral("  Ann  "));
+    same("non-ASCII", QStringLiteral("Zoë Ørsted 山田 🎲"));
     QString longName;
     for (int i = 0; i < 1000; ++i)
         longName += QStringLiteral("Kestrane%1").arg(i % 10, 2, 10, QChar(u'0'));
-    QTest::newRow("10,000 characters") << longName.left(10000);
-    QTest::newRow("newline") << "Ann\nBob";
-    QTest::newRow("equals sign") << "a=b";
-    QTest::newRow("semicolon") << "Ann; Bob";
-    QTest::newRow("comma") << "Smith, John";
-    QTest::newRow("section header") << "[General]";
-    QTest::newRow("looks like a value") << "Score5=1";
-    QTest::newRow("leading at sign") << "@Variant(1)";
-    QTest::newRow("quotes and backslashes") << R"("Ann" \n \\ \)";
-    QTest::newRow("control characters") << QStringLiteral("a\tb\x01c\x7f\x1b1");
-    QTest::newRow("digits after a zero character") << QString::fromLatin1("a\0"
-                                                                          "12b",
-                                                                          5);
-    QTest::newRow("leading blank only") << " Ann";
+    same("10,000 characters", longName.left(10000));
+    same("newline", QStringLiteral("Ann\nBob"));
+    same("equals sign", QStringLiteral("a=b"));
+    same("semicolon", QStringLiteral("Ann; Bob"));
+    same("comma", QStringLiteral("Smith, John"));
+    same("section header", QStringLiteral("[General]"));
+    same("looks like a value", QStringLiteral("Score5=1"));
+    same("leading at sign", QStringLiteral("@Variant(1)"));
+    same("quotes and backslashes", QStringLiteral(R"("Ann" \n \\ \)"));
+    same("control characters", QStringLiteral("a\tb\x01c\x7f\x1b1"));
+    same("digits after a zero character", QString::fromLatin1("a\0"
+                                                              "12b",
+                                                              5));
+    same("leading blank only", QStringLiteral(" Ann"));
+    // What the file's rules lose is held as it reads back, so that table, store and the next
+    // start agree, and the file stays the one the settings classes write for the name.
+    const QChar Bom(0xFEFF);
+    QTest::newRow("byte-order mark first") << Bom + QStringLiteral("Ann") << QStringLiteral("Ann");
+    QTest::newRow("two byte-order marks first")
+        << QString(Bom) + Bom + QStringLiteral("Ann") << Bom + QStringLiteral("Ann");
+    QTest::newRow("byte-order mark after an escape")
+        << QStringLiteral("\t") + Bom + QStringLiteral("Ann") << QStringLiteral("\tAnn");
+    QTest::newRow("byte-order mark after an opening quote")
+        << Bom + QStringLiteral("Ann, Bob") << QStringLiteral("Ann, Bob");
+    QTest::newRow("byte-order mark inside stays")
+        << QStringLiteral("An") + Bom + QStringLiteral("n")
+        << QStringLiteral("An") + Bom + QStringLiteral("n");
+    QTest::newRow("lone high surrogate before a letter")
+        << QStringLiteral("A") + QChar(0xD800) + QStringLiteral("nn")
+        << QStringLiteral("A") + QChar(QChar::ReplacementCharacter) + QStringLiteral("nn");
+    QTest::newRow("lone high surrogate at the end")
+        << QStringLiteral("Ann") + QChar(0xD800) << QStringLiteral("Ann");
+    QTest::newRow("lone low surrogate")
+        << QStringLiteral("An") + QChar(0xDC00) + QStringLiteral("n")
+        << QStringLiteral("An") + QChar(QChar::ReplacementCharacter) + QStringLiteral("n");
+    QTest::newRow("lone low surrogate at the end")
+        << QStringLiteral("Ann") + QChar(0xDC00) << QStringLiteral("Ann");
+    QTest::newRow("a pair stays") << QStringLiteral("Ann 🎲") << QStringLiteral("Ann 🎲");
 }
 
 void TestBestScores::recordedNameRoundTripsAndTouchesNothingElse() {
     QFETCH(QString, name);
+    QFETCH(QString, recorded);
     BestScoreTable table(m_store);
     table.LoadBestScores();
-    table.RecordBestScore(Pattern::FiveInARow, 5, name, 12);
+    QVERIFY(table.RecordBestScore(Pattern::FiveInARow, 5, name, 12).Recorded);
 
     StoreValues expected = defaultStore();
-    expected["Name5"] = name;
+    expected["Name5"] = recorded;
     expected["Score5"] = "12";
     COMPARE_VALUES(tableContents(table), expected);
     COMPARE_VALUES(readStore(m_store), expected);
@@ -344,8 +414,9 @@ void TestBestScores::recordedNameRoundTripsAndTouchesNothingElse() {
     QCOMPARE(reloaded.LoadBestScores(), std::nullopt);
     COMPARE_VALUES(tableContents(reloaded), expected);
 
-    // The file is exactly what the settings classes write for the same values.
+    // The file is exactly what the settings classes write for the name as typed.
     const QString twin = m_folder->filePath(QStringLiteral("twin.conf"));
+    expected["Name5"] = name;
     writeStore(twin, expected);
     QCOMPARE(fileBytes(m_store), fileBytes(twin));
 }
@@ -442,12 +513,17 @@ void TestBestScores::everyValueReadsAsTheTextTheFileHolds() {
     QCOMPARE(table.LoadBestScores(), std::nullopt);
     values["Name5"] = text;
     COMPARE_VALUES(tableContents(table), values);
-    // Saving another entry keeps the text, and the file stays one the settings classes read.
+    // Saving another entry keeps the value as it was written, whatever the settings classes
+    // make of it, and the next start reads the same text.
     table.RecordBestScore(Pattern::BoxMeIn, 7, QStringLiteral("Cy"), 1);
     values["NameBox7"] = "Cy";
     values["ScoreBox7"] = "1";
-    COMPARE_VALUES(readStore(m_store), values);
     COMPARE_VALUES(tableContents(table), values);
+    const QByteArray line = "Name5=" + written.trimmed() + '\n';
+    QVERIFY2(fileBytes(m_store).contains(line), fileBytes(m_store).constData());
+    BestScoreTable reloaded(m_store);
+    reloaded.ReadBestScores();
+    COMPARE_VALUES(tableContents(reloaded), values);
 }
 
 void TestBestScores::unwritableStoreIsReported_data() {
@@ -506,8 +582,8 @@ void TestBestScores::foreignFileMetWhenSavingIsKeptAside() {
     writeStore(m_store, distinctStore());
     BestScoreTable table(m_store);
     QCOMPARE(table.LoadBestScores(), std::nullopt);
-    // Something else takes the file's place while the game runs.
-    const QByteArray foreign("[Window]\nwidth=640\n");
+    // Something that is not a settings file takes the file's place while the game runs.
+    const QByteArray foreign("\x89PNG\r\n\x1a\n\x00\x00", 10);
     writeBytes(m_store, foreign);
 
     const std::optional<QString> notice =
@@ -536,10 +612,9 @@ void TestBestScores::unreadableStoreIsKeptAside_data() {
     QTest::newRow("binary that holds equals signs")
         << QByteArray("\x89PNG=\x01\x02\n\x1a=\x00\x00\xff\nName4=\x10\x11", 22);
     QTest::newRow("not UTF-8") << QByteArray("[General]\nName4=Zo\xeb\nScore4=3\n");
-    QTest::newRow("values under another section") << QByteArray("[Scores]\nName4=Ann\nScore4=3\n");
-    QTest::newRow("a value that is not ours")
-        << QByteArray("[General]\nName4=Ann\nScore4=3\nColour=blue\n");
-    QTest::newRow("names in another case") << QByteArray("[General]\nname4=Ann\nscore4=3\n");
+    QTest::newRow("a zero byte in a value") << QByteArray("[General]\nName4=A\0nn\nScore4=3\n", 30);
+    QTest::newRow("a section header cut by a semicolon")
+        << QByteArray("[Gene;ral]\nName4=Ann\nScore4=3\n");
 }
 
 void TestBestScores::unreadableStoreIsKeptAside() {
@@ -564,6 +639,175 @@ void TestBestScores::unreadableStoreIsKeptAside() {
     BestScoreTable again(m_store);
     QCOMPARE(again.LoadBestScores(), std::nullopt);
     QCOMPARE(folder.entryList({QStringLiteral("Plimso.conf.unreadable-*")}, QDir::Files).size(), 1);
+}
+
+void TestBestScores::touchedStoreLoadsAndKeepsItsLines_data() {
+    QTest::addColumn<QByteArray>("file");
+    // Whether a save writes byte for byte what the settings classes write; where not, the
+    // value that is not ours is kept as it was written, which they read as the same value.
+    QTest::addColumn<bool>("sameBytes");
+    const QByteArray ours = distinctStoreFile();
+    const QByteArray values = ours.sliced(ours.indexOf('\n') + 1);
+    QTest::newRow("an extra value") << ours + "Extra=1\n" << true;
+    QTest::newRow("blanks around the equals sign") << ours + "Extra = 1\n" << true;
+    QTest::newRow("another section first") << "[Window]\nwidth=640\nheight=480\n\n" + ours << true;
+    QTest::newRow("another section after") << ours + "\n[Window]\nwidth=640\n" << true;
+    QTest::newRow("a byte-order mark") << "\xef\xbb\xbf" + ours << true;
+    QTest::newRow("a hash comment") << "# kept by hand\n" + ours << true;
+    QTest::newRow("a semicolon comment") << "[General]\n; kept by hand\n" + values << true;
+    QTest::newRow("Windows line ends") << QByteArray(ours).replace("\n", "\r\n") << true;
+    QTest::newRow("no section header") << values << true;
+    QTest::newRow("a lower-case section header") << "[general]\n" + values << true;
+    QTest::newRow("a key with an escape") << ours + "\n[Window]\nmy%20key=1\n" << true;
+    QTest::newRow("a value of another type") << ours + "\n[Window]\ngeometry=@Rect(1 2 3 4)\n"
+                                             << true;
+    QTest::newRow("a list") << ours + "\n[Recent]\nfiles=a,b, c\n" << false;
+    QTest::newRow("a value in quotes over two lines") << ours + "Note=\"one\ntwo\"\n" << false;
+}
+
+void TestBestScores::touchedStoreLoadsAndKeepsItsLines() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, sameBytes);
+    writeBytes(m_store, file);
+    const StoreValues read = readStore(m_store);
+
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    StoreValues expected;
+    for (const EntryNames &entry : AllEntries)
+        for (const char *name : {entry.Name, entry.Score})
+            expected[QLatin1String(name)] = read.at(QLatin1String(name));
+    COMPARE_VALUES(tableContents(table), expected);
+    QCOMPARE(fileBytes(m_store), file);
+    QCOMPARE(keptAside(m_store), QStringList());
+
+    // A save keeps every line that is not ours where the settings classes keep it.
+    QVERIFY(table.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Zed"), 1).Recorded);
+    const QString twin = m_folder->filePath(QStringLiteral("twin.conf"));
+    writeBytes(twin, file);
+    {
+        // Such files make the settings classes report a format error, and they write all the
+        // same.
+        QSettings settings(twin, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Name5"), QStringLiteral("Zed"));
+        settings.setValue(QStringLiteral("Score5"), QStringLiteral("1"));
+    }
+    QCOMPARE(allSettings(m_store), allSettings(twin));
+    if (sameBytes)
+        QCOMPARE(fileBytes(m_store), fileBytes(twin));
+    BestScoreTable reloaded(m_store);
+    QCOMPARE(reloaded.LoadBestScores(), std::nullopt);
+    expected["Name5"] = "Zed";
+    expected["Score5"] = "1";
+    COMPARE_VALUES(tableContents(reloaded), expected);
+}
+
+void TestBestScores::linkAtTheKeptAsideNameIsNeverFollowed() {
+    const QByteArray garbled("\x00\x01 not a settings file", 22);
+    writeBytes(m_store, garbled);
+    // Links at the names the file would be kept under, this second and the next ones, lead to a
+    // file that must never come to be.
+    const QString elsewhere = m_folder->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString planted = elsewhere + QStringLiteral("/autostart.desktop");
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList links;
+    for (int second = 0; second < 3; ++second) {
+        links << m_store + QStringLiteral(".unreadable-") +
+                     now.addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QVERIFY(QFile::link(planted, links.last()));
+    }
+
+    BestScoreTable table(m_store);
+    const std::optional<QString> notice = table.LoadBestScores();
+    QVERIFY(notice.has_value());
+    QVERIFY(!QFileInfo::exists(planted));
+    for (const QString &link : links)
+        QCOMPARE(QFileInfo(link).symLinkTarget(), planted);
+    QStringList kept;
+    for (const QString &name : keptAside(m_store)) {
+        const QFileInfo info(QFileInfo(m_store).absoluteDir().filePath(name));
+        if (!info.isSymLink())
+            kept << info.absoluteFilePath();
+    }
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(fileBytes(kept.first()), garbled);
+    QVERIFY2(notice->contains(kept.first()), qPrintable(*notice));
+    COMPARE_VALUES(readStore(m_store), defaultStore());
+}
+
+void TestBestScores::linkedStoreIsWrittenWhereTheLinkLeads_data() {
+    QTest::addColumn<QString>("link"); // from the store's folder
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("relative link to a store") << "../dotfiles/plimso.ini" << true;
+    QTest::newRow("link to a store not made yet") << "../dotfiles/plimso.ini" << false;
+    QTest::newRow("link to a link") << "../dotfiles/current" << true;
+}
+
+void TestBestScores::linkedStoreIsWrittenWhereTheLinkLeads() {
+    QFETCH(QString, link);
+    QFETCH(bool, targetExists);
+    const QString dotfiles = m_folder->filePath(QStringLiteral("dotfiles"));
+    const QString target = dotfiles + QStringLiteral("/plimso.ini");
+    QVERIFY(QDir().mkpath(dotfiles));
+    QVERIFY(QDir().mkpath(QFileInfo(m_store).absolutePath()));
+    if (targetExists)
+        writeStore(target, distinctStore());
+    QVERIFY(QFile::link(QStringLiteral("plimso.ini"), dotfiles + QStringLiteral("/current")));
+    QVERIFY(QFile::link(link, m_store));
+
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    QVERIFY(table.RecordBestScore(Pattern::Blackout, 7, QStringLiteral("Ann"), 1).Recorded);
+
+    StoreValues expected = targetExists ? distinctStore() : defaultStore();
+    expected["NameOut7"] = "Ann";
+    expected["ScoreOut7"] = "1";
+    COMPARE_VALUES(readStore(target), expected);
+    QCOMPARE(QFileInfo(m_store).symLinkTarget(),
+             QDir::cleanPath(QFileInfo(m_store).dir().absoluteFilePath(link)));
+    QVERIFY(QFileInfo(dotfiles + QStringLiteral("/current")).isSymLink());
+    // Nothing else was left in either folder.
+    QCOMPARE(QDir(dotfiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{"current", "plimso.ini"}));
+    QCOMPARE(
+        QFileInfo(m_store).dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        QStringList{"Plimso.conf"});
+}
+
+void TestBestScores::playersOwnFilesSurviveAStart() {
+    writeStore(m_store, distinctStore());
+    const QDir folder = QFileInfo(m_store).absoluteDir();
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const QStringList players{"Plimso.conf.backup",
+                              "Plimso.conf.mybest",
+                              "Plimso.conf.old001",
+                              "Plimso.conf.plimso-new-short",
+                              "Plimso.conf.plimso-new-Ab12Cd34.txt",
+                              "Plimso.conf.lock.bak"};
+    // A leftover of a killed save, and a link that looks like one.
+    const QString leftover = QStringLiteral("Plimso.conf.plimso-new-Ab12Cd34");
+    const QString leftoverLock = QStringLiteral("Plimso.conf.lock.plimso-new-Zz98Yy76");
+    const QString lookalike = QStringLiteral("Plimso.conf.plimso-new-Link0000");
+    for (const QString &name : players + QStringList{leftover, leftoverLock}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QFile::link(folder.filePath(players.first()), folder.filePath(lookalike)));
+
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    for (const QString &name : players) {
+        const QString path = folder.filePath(name);
+        QCOMPARE(fileBytes(path), name.toUtf8());
+        QCOMPARE(QFileInfo(path).lastModified(), anHourAgo);
+    }
+    QVERIFY(QFileInfo(folder.filePath(lookalike)).isSymLink());
+    QVERIFY(!QFileInfo::exists(folder.filePath(leftover)));
+    QVERIFY(!QFileInfo::exists(folder.filePath(leftoverLock)));
 }
 
 QTEST_GUILESS_MAIN(TestBestScores)

@@ -217,26 +217,26 @@ void TestStoreSafety::killedSaversLoseNothing() {
     // young one may be a save in progress, and a kept-aside store is the player's.
     const QDir folder = QFileInfo(m_store).absoluteDir();
     const auto leftovers = [&] {
-        return folder.entryList({QStringLiteral("Plimso.conf.??????")}, QDir::Files);
+        return folder.entryList({QStringLiteral("*.plimso-new-*")}, QDir::Files | QDir::Hidden);
     };
-    for (const QString &name :
-         {QStringLiteral("Plimso.conf.Ab12Cd"), QStringLiteral("Plimso.conf.unreadable-1")}) {
+    for (const QString &name : {QStringLiteral("Plimso.conf.plimso-new-Ab12Cd34"),
+                                QStringLiteral("Plimso.conf.unreadable-1")}) {
         QFile file(folder.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     const QStringList left = leftovers();
     QVERIFY(!left.isEmpty());
-    for (const QString &name : left) {
+    for (const QString &name : left + QStringList{QStringLiteral("Plimso.conf.unreadable-1")}) {
         QFile file(folder.filePath(name));
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                  QFileDevice::FileModificationTime));
     }
-    QFile young(folder.filePath(QStringLiteral("Plimso.conf.Young1")));
+    QFile young(folder.filePath(QStringLiteral("Plimso.conf.plimso-new-Young123")));
     QVERIFY(young.open(QIODevice::WriteOnly));
     young.close();
     BestScoreTable(m_store).LoadBestScores();
-    QCOMPARE(leftovers(), QStringList{QStringLiteral("Plimso.conf.Young1")});
+    QCOMPARE(leftovers(), QStringList{QStringLiteral("Plimso.conf.plimso-new-Young123")});
     QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("Plimso.conf.unreadable-1"))));
 }
 
