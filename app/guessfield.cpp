@@ -7,12 +7,26 @@
 
 namespace plimso {
 
+namespace {
+
+// The letters of the Western Windows code page that Latin-1 lacks: Š š Œ œ Ž ž Ÿ ƒ.
+constexpr char16_t CodePageLetters[] = {u'\u0160', u'\u0161', u'\u0152', u'\u0153',
+                                        u'\u017D', u'\u017E', u'\u0178', u'\u0192'};
+
+bool inWesternCodePage(QChar character) {
+    return character.unicode() <= 0xFF ||
+           std::find(std::begin(CodePageLetters), std::end(CodePageLetters), character.unicode()) !=
+               std::end(CodePageLetters);
+}
+
+} // namespace
+
 bool GuessValidator::admits(QChar character) {
     if (character == u' ' || character == u',' || character == u'-' || character == u'.')
         return true;
     // Beyond the Western range some letters lower-case to two characters ("İ" to "i̇"), which
     // would shift every later letter of the guess by one place.
-    return character.unicode() <= 0xFF && character.isLetter() &&
+    return inWesternCodePage(character) && character.isLetter() &&
            QString(character).toLower().size() == 1;
 }
 

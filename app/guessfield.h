@@ -7,8 +7,9 @@
 
 namespace plimso {
 
-// Admits the letters of the Western (Latin-1) range, space, comma, hyphen and full stop, and
-// turns the letters to lower case without changing the text's length.
+// Admits the letters of the Western Windows code page (Latin-1 and Š š Œ œ Ž ž Ÿ ƒ), space,
+// comma, hyphen and full stop, and turns the letters to lower case without changing the text's
+// length.
 class GuessValidator : public QValidator {
     Q_OBJECT
 

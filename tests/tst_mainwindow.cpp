@@ -296,6 +296,15 @@ void TestMainWindow::guessFieldTakesLettersInLowerCase_data() {
         << QStringLiteral("\u00C9t\u00E9") << QStringLiteral("\u00E9t\u00E9");
     QTest::newRow("Western letters at the range's ends")
         << QStringLiteral("\u00C0\u00DE\u00DF\u00FF") << QStringLiteral("\u00E0\u00FE\u00DF\u00FF");
+    // The Western code page's letters outside Latin-1: Š š Œ œ Ž ž Ÿ ƒ.
+    QTest::newRow("code-page letters beyond Latin-1")
+        << QStringLiteral("\u0160\u0161\u0152\u0153\u017D")
+        << QStringLiteral("\u0161\u0161\u0153\u0153\u017E");
+    QTest::newRow("code-page letters, the rest")
+        << QStringLiteral("\u017E\u0178\u0192") << QStringLiteral("\u017E\u00FF\u0192");
+    // Their neighbours, and the capital of ƒ, are in no Western code page.
+    QTest::newRow("letters beside them refused")
+        << QStringLiteral("\u0150a\u015E\u0179\u017F\u0191\u0153") << QStringLiteral("a\u0153");
     QTest::newRow("dotted capital I lower-cases to two characters")
         << QStringLiteral("a\u0130b") << QStringLiteral("ab");
     QTest::newRow("letters beyond the Western range")
