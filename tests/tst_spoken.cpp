@@ -1,4 +1,5 @@
 // What a screen reader is told after each move, from the game's state alone.
+#include "gamefixture.h"
 #include "look/spoken.h"
 
 #include <QTest>
@@ -9,7 +10,7 @@ namespace {
 
 using V = LetterVerdict;
 
-// A state with one guess written into a row, as the evaluation leaves it.
+// A state with one guess written into a row, for the news that does not hang on its verdicts.
 GameState withGuess(int row, const QString &letters, const QList<LetterVerdict> &verdicts) {
     GameState state;
     for (int column = 1; column <= GridColumns; ++column) {
@@ -43,34 +44,38 @@ private slots:
 };
 
 void TestSpoken::guessReadsEachLetterWithItsVerdict_data() {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("letters");
-    QTest::addColumn<QList<LetterVerdict>>("verdicts");
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<int>("guessNumber");
+    QTest::addColumn<QString>("guess");
     QTest::addColumn<QString>("spoken");
-    // A white cell is no match even where its letter is in the word (the second r of error).
-    QTest::newRow("five letters") << 2 << "rrrrr"
-                                  << QList{V::Exact, V::NoMatch, V::Exact, V::Exact, V::NoMatch}
-                                  << "Guess 2: r exact, r no match, r exact, r exact, r no match";
+    // A white cell is no match even where its letter is in the word: the r's of "error" are all
+    // taken by the exact ones.
+    QTest::newRow("five letters") << "error" << 2 << "rrrrr"
+                                  << "Guess 2: r no match, r exact, r exact, r no match, r exact";
     QTest::newRow("six, unused column unsaid")
-        << 1 << "settle" << QList{V::NoMatch, V::Exact, V::Exact, V::Exact, V::InWord, V::InWord}
+        << "letter" << 1 << "settle"
         << "Guess 1: s no match, e exact, t exact, t exact, l in word, e in word";
-    QTest::newRow("seven, fifth row")
-        << 5 << "cabbage"
-        << QList{V::InWord, V::Exact, V::InWord, V::NoMatch, V::InWord, V::NoMatch, V::Exact}
-        << "Guess 5: c in word, a exact, b in word, b no match, a in word, g no match, e exact";
+    QTest::newRow("seven, fifth guess")
+        << "baggage" << 5 << "cabbage"
+        << "Guess 5: c no match, a exact, b in word, b no match, a exact, g exact, e exact";
 }
 
+// The guess is played through "Check Your Guess" after guesses that match nothing, so the
+// verdicts spoken are the ones the game works out.
 void TestSpoken::guessReadsEachLetterWithItsVerdict() {
-    QFETCH(int, row);
-    QFETCH(QString, letters);
-    QFETCH(QList<LetterVerdict>, verdicts);
+    QFETCH(QString, secret);
+    QFETCH(int, guessNumber);
+    QFETCH(QString, guess);
     QFETCH(QString, spoken);
-    GameState state = withGuess(row, letters, verdicts);
-    QCOMPARE(guessSpoken(state, row), spoken);
-    if (row == GridRows) {
-        state.GuessRow = GridRows + 1;
-        QCOMPARE(failedWordSpoken(GameSettings{}, state), spoken);
-    }
+    const GameSettings settings = gamefixture::settingsFor(int(secret.size()));
+    Random random;
+    GameState state = gamefixture::gameWithSecret(settings, random, secret);
+    for (int n = 1; n < guessNumber; ++n)
+        gamefixture::guess(settings, state, random, gamefixture::wrongGuess(settings));
+    gamefixture::guess(settings, state, random, guess);
+    QCOMPARE(guessSpoken(state, guessNumber), spoken);
+    if (guessNumber == GridRows)
+        QCOMPARE(failedWordSpoken(settings, state), spoken);
 }
 
 void TestSpoken::foundWordTellsTheNumbersDrawn_data() {
