@@ -1,12 +1,14 @@
 # The front door: `make run` to play, `make check` to build and test everything headless.
 JOBS ?= $(shell nproc)
 
-# What building and running needs; checking and packaging need the second list as well.
+# What building and running needs; packaging needs the packaging list as well, and checking
+# needs all three.
 RUN_PACKAGES := debian-packages.txt
-CHECK_PACKAGES := debian-packages.txt debian-packages-check.txt
+PACKAGE_PACKAGES := debian-packages.txt debian-packages-package.txt
+CHECK_PACKAGES := debian-packages.txt debian-packages-check.txt debian-packages-package.txt
 
-.PHONY: all deps check-deps build run check package-check soak format format-check bench package \
-	clean
+.PHONY: all deps package-deps check-deps build run check package-check soak format format-check \
+	bench package clean
 
 all: build
 
@@ -38,14 +40,21 @@ endef
 deps:
 	$(call install-missing,$(RUN_PACKAGES))
 
+package-deps:
+	$(call install-missing,$(PACKAGE_PACKAGES))
+
 check-deps:
 	$(call install-missing,$(CHECK_PACKAGES))
 
+# The whole development tree: the game, its tests, soaks and benchmarks.
 build: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
-run: build
+# The game alone, and what it needs to run.
+run: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target plimso
 	./build/dev/bin/plimso
 
 # The C++ files: those git tracks and the new ones it does not ignore yet, so that a file is
@@ -75,11 +84,10 @@ check: format-check
 	ctest --preset check -j $(JOBS)
 	$(MAKE) --no-print-directory package-check
 
-# Builds the .deb from the release build into a temporary folder and checks it with lintian,
-# desktop-file-validate and appstreamcli.
-package-check: check-deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target package_check
+# Builds the source package and the .deb twice in a temporary folder and checks them: the two
+# builds the same, lintian, hardening-check, the Depends line and the installed files.
+package-check: package-deps
+	bash packaging/package-check.sh . $(JOBS)
 
 # The long soak in the sanitizer build: a million random actions on the rules, then ten
 # thousand through the window offscreen. SEED=n starts both from a given seed, not the clock.
@@ -100,10 +108,9 @@ bench: check-deps
 	./build/release/bench/plimso_startup --rounds $(ROUNDS) --game ./build/release/bin/plimso \
 		--bare ./build/release/bench/plimso_bare_window
 
-package: check-deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-	cd build/release && cpack -G DEB
+# The Debian source package and the .deb, built by dpkg-buildpackage in build/package.
+package: package-deps
+	bash packaging/build-package.sh . build/package $(JOBS)
 
 clean:
 	rm -rf build

@@ -23,8 +23,7 @@ desktop=$prefix/share/applications/plimso.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 program=$prefix/$bindir/plimso
 for f in "$program" "$prefix/share/plimso/plimso.hlp" "$desktop" "$metainfo" \
-    "$prefix/share/man/man6/plimso.6" "$prefix/share/doc/plimso/copyright" \
-    "$prefix/share/doc/plimso/changelog"; do
+    "$prefix/share/man/man6/plimso.6"; do
     [ -f "$f" ] || fail "not installed: ${f#"$prefix"/}"
 done
 [ -x "$program" ] || fail "$bindir/plimso is not executable"
