@@ -5,6 +5,7 @@
 #include "windowrun.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include <array>
 #include <map>
@@ -144,9 +145,34 @@ Outcome play(std::uint32_t seed, int startTime, const std::vector<Action> &actio
     return outcome;
 }
 
+// The offscreen platform says so each time the window asks for something it has no window
+// system for (size hints, raising, a keyboard grab): a thousand such lines would bury the
+// soak's result and any warning that matters. They are counted and summed up at the end
+// instead; every other message goes through as it is.
+const QString PlatformLacks = QStringLiteral("This plugin does not support ");
+std::map<QString, int> lackedFeatures;
+QtMessageHandler passOn = nullptr;
+
+void countPlatformLacks(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg && message.startsWith(PlatformLacks)) {
+        ++lackedFeatures[message.mid(PlatformLacks.size())];
+        return;
+    }
+    passOn(type, context, message);
+}
+
+QString lackedFeaturesSummary() {
+    QStringList features;
+    for (const auto &[feature, count] : lackedFeatures)
+        features << QStringLiteral("%1 %2").arg(feature).arg(count);
+    return QStringLiteral("the offscreen platform lacked: %1")
+        .arg(features.isEmpty() ? QStringLiteral("nothing") : features.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
+    passOn = qInstallMessageHandler(countPlatformLacks);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -198,6 +224,7 @@ int main(int argc, char *argv[]) {
         answered << QStringLiteral("%1 %2").arg(count).arg(name);
     say(QStringLiteral("window soak passed: %1, no failure").arg(totals(actionsRun, checked)));
     say(QStringLiteral("modal windows answered: %1").arg(answered.join(QStringLiteral(", "))));
+    say(lackedFeaturesSummary());
     say(QStringLiteral("the play found %1 words and started %2 games afresh")
             .arg(wordsFound)
             .arg(gamesEnded));
