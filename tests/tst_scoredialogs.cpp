@@ -20,6 +20,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -824,6 +825,9 @@ void TestScoreDialogs::markupIsShownAsWritten() {
         QCOMPARE(holder->accessibleName(), "Best score holder: " + text);
     } else if (where == "best") {
         QCOMPARE(cellText(*dialog, 1, 2, 1), text);
+        const QString summary =
+            child<QTabWidget>(*dialog, "PageControl1")->tabBar()->accessibleTabName(0);
+        QVERIFY2(summary.contains("Name " + text + ","), qPrintable(summary));
     } else {
         VERIFY_ONE_FAILURE_SAYING(watcher, '"' + text + '"');
         QCOMPARE(watcher.seen().front().Format, Qt::PlainText);
