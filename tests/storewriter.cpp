@@ -3,10 +3,13 @@
 //
 //   storewriter STORE script     one command a line on stdin, one answer a line on stdout:
 //                                load | record CODE LENGTH NAME SCORE | reset | show CODE LENGTH
-//                                | fill (fills the store's disk) | quit
+//                                | fill (fills the store's disk) | limit BYTES (no file may grow
+//                                beyond BYTES) | quit
 //   storewriter STORE hammer N   loads, then records ever better scores from N down, and says
 //                                "acked CODE LENGTH SCORE" after each save that has returned
 //   storewriter STORE hold MS    holds the store's lock for MS milliseconds
+//
+// Linked with a slow and watched disk (slowdisk.cpp) that the environment switches on.
 #include "scores/bestscores.h"
 
 #include <QCoreApplication>
@@ -14,10 +17,12 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 
 using namespace plimso;
 
@@ -71,6 +76,14 @@ int script(BestScoreTable &table) {
                 const QByteArray block(4096, 'x');
                 while (filler.write(block) == block.size() && filler.flush()) {
                 }
+            } else if (command == "limit") {
+                long long bytes = 0;
+                words >> bytes;
+                const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+                // A write beyond the limit then fails with EFBIG instead of ending the process.
+                std::signal(SIGXFSZ, SIG_IGN);
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    throw StoreError(QStringLiteral("the limit cannot be set"));
             } else if (command == "quit") {
                 return 0;
             } else {

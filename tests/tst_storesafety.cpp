@@ -3,7 +3,9 @@
 #include "scores/bestscores.h"
 #include "storefixture.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace plimso;
@@ -31,9 +34,12 @@ const QString Writer = QStringLiteral(STOREWRITER);
 // setpriv.
 class ScriptedWriter {
 public:
-    ScriptedWriter(const QString &store, const QStringList &wrapper = {}) {
+    explicit ScriptedWriter(
+        const QString &store, const QStringList &wrapper = {},
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
         QStringList command = wrapper;
         command << Writer << store << QStringLiteral("script");
+        m_process.setProcessEnvironment(environment);
         m_process.start(command.takeFirst(), command);
     }
     ~ScriptedWriter() {
@@ -49,16 +55,17 @@ public:
     void send(const QString &command) { m_process.write((command + u'\n').toUtf8()); }
 
     // The answer to the command sent last; empty when none comes within a generous bound.
-    QString answer() {
+    QString answer(int withinMs = 10000) {
+        QDeadlineTimer deadline(withinMs);
         while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(10000))
+            if (!m_process.waitForReadyRead(int(deadline.remainingTime())))
                 return {};
         return QString::fromUtf8(m_process.readLine()).trimmed();
     }
 
-    QString ask(const QString &command) {
+    QString ask(const QString &command, int withinMs = 10000) {
         send(command);
-        return answer();
+        return answer(withinMs);
     }
 
 private:
@@ -93,6 +100,7 @@ class TestStoreSafety : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void killedSaversLoseNothing();
     void abandonedLockIsTakenOver_data();
@@ -103,6 +111,12 @@ private slots:
     void failedSaveIsNeverWrittenLater();
     void unwritableFolderKeepsTheStoreReadable();
     void fullDiskIsNamed();
+    void strangeLockFileMakesTheSaveGiveUp_data();
+    void strangeLockFileMakesTheSaveGiveUp();
+    void abandonedLockInAReadOnlyFolderMakesTheSaveGiveUp();
+    void fourCopiesOnASlowDiskLoseNoAcknowledgedBest();
+    void keptAsideNoticeSurvivesAFailedWrite();
+    void folderIsSyncedAfterTheRename();
 
 private:
     // The wrapper that runs a writer as a user without root's rights, or nothing when the test
@@ -122,6 +136,20 @@ void TestStoreSafety::init() {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     m_store = m_folder->filePath(QStringLiteral("Kestrane/Plimso.conf"));
+}
+
+void TestStoreSafety::cleanup() {
+    // A test may leave folders that cannot be written to; the temporary folder must go all the
+    // same, whoever runs the tests.
+    const QString top = m_folder->path();
+    QDirIterator folders(top, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+    QStringList all{top};
+    while (folders.hasNext())
+        all << folders.next();
+    for (const QString &folder : all)
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    QVERIFY(m_folder->remove());
 }
 
 std::optional<QStringList> TestStoreSafety::unprivileged() {
@@ -418,6 +446,171 @@ void TestStoreSafety::fullDiskIsNamed() {
                  failed.contains(QStringLiteral("disk is full")),
              qPrintable(failed));
     QCOMPARE(writer.ask(QStringLiteral("show 5 5")), QStringLiteral("ok Kestrane 25"));
+}
+
+void TestStoreSafety::strangeLockFileMakesTheSaveGiveUp_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link that leads nowhere") << "link";
+    QTest::newRow("a link to a file") << "link";
+    QTest::newRow("a named pipe") << "pipe";
+}
+
+void TestStoreSafety::strangeLockFileMakesTheSaveGiveUp() {
+    QFETCH(QString, kind);
+    ScriptedWriter writer(m_store);
+    QCOMPARE(writer.ask(QStringLiteral("load")), QStringLiteral("ok"));
+    const QString lock = m_store + QStringLiteral(".lock");
+    const QString players = m_folder->filePath(QStringLiteral("players-file"));
+    const bool toAFile = QByteArray(QTest::currentDataTag()) == "a link to a file";
+    if (toAFile) {
+        QFile file(players);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    if (kind == QStringLiteral("folder"))
+        QVERIFY(QDir().mkdir(lock));
+    else if (kind == QStringLiteral("link"))
+        QVERIFY(QFile::link(players, lock));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+
+    // A save that waited for this for ever would give no answer at all.
+    const QString failed = writer.ask(QStringLiteral("record 5 5 Ann 3"), 8000);
+    QVERIFY2(failed.startsWith(QStringLiteral("error")) && failed.contains(lock) &&
+                 failed.contains(QStringLiteral(", not a file")),
+             qPrintable(failed));
+    QCOMPARE(writer.ask(QStringLiteral("show 5 5")), QStringLiteral("ok Kestrane 25"));
+    QCOMPARE(readStore(m_store).at("Score5"), QStringLiteral("25"));
+    // Whatever it is stays as it was.
+    const QFileInfo left(lock);
+    QVERIFY(left.isSymLink() || left.exists());
+    QCOMPARE(left.isSymLink(), kind == QStringLiteral("link"));
+    if (toAFile)
+        QCOMPARE(fileBytes(players), QByteArray("mine"));
+    else
+        QVERIFY(!QFileInfo::exists(players));
+
+    // Once the player has removed it, the next save goes ahead.
+    QVERIFY(kind == QStringLiteral("folder") ? QDir().rmdir(lock) : QFile::remove(lock));
+    QCOMPARE(writer.ask(QStringLiteral("record 5 5 Ann 3")), QStringLiteral("ok"));
+    QCOMPARE(readStore(m_store).at("Score5"), QStringLiteral("3"));
+}
+
+void TestStoreSafety::abandonedLockInAReadOnlyFolderMakesTheSaveGiveUp() {
+    const auto wrapper = unprivileged();
+    if (!wrapper)
+        QSKIP("Needs a user without root's rights (root writes into any folder), and setpriv "
+              "or chown to become one is not available.");
+    ScriptedWriter writer(m_store, *wrapper);
+    QVERIFY(writer.started());
+    QCOMPARE(writer.ask(QStringLiteral("load")), QStringLiteral("ok"));
+    // A copy killed while saving left its lock, and then the folder became read-only.
+    const QString lock = m_store + QStringLiteral(".lock");
+    {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    }
+    const QString folder = QFileInfo(m_store).absolutePath();
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::ExeOther));
+
+    const QString failed = writer.ask(QStringLiteral("record 5 5 Ann 3"), 8000);
+    QVERIFY2(failed.startsWith(QStringLiteral("error")) &&
+                 failed.contains(QStringLiteral("cannot be written to")),
+             qPrintable(failed));
+    QCOMPARE(writer.ask(QStringLiteral("show 5 5")), QStringLiteral("ok Kestrane 25"));
+    QVERIFY(QFileInfo::exists(lock));
+}
+
+void TestStoreSafety::fourCopiesOnASlowDiskLoseNoAcknowledgedBest() {
+    constexpr int Copies = 4;
+    constexpr int Rounds = 50;
+    // Each save holds the lock longer than a lock file may look fresh, so that copies waiting
+    // for it try to take it over while its holder lets go.
+    QProcessEnvironment slowDisk = QProcessEnvironment::systemEnvironment();
+    slowDisk.insert(QStringLiteral("PLIMSO_TEST_FSYNC_MS"), QStringLiteral("250"));
+    std::vector<std::unique_ptr<ScriptedWriter>> copies;
+    for (int copy = 0; copy < Copies; ++copy) {
+        copies.push_back(std::make_unique<ScriptedWriter>(m_store, QStringList{}, slowDisk));
+        QVERIFY(copies.back()->started());
+    }
+    for (const auto &copy : copies)
+        copy->send(QStringLiteral("load"));
+    for (const auto &copy : copies)
+        QCOMPARE(copy->answer(), QStringLiteral("ok"));
+
+    // Each copy has an entry of its own, and beats its own best every round, all at the same
+    // moment: any two copies in the store at once would write one's old entry over the
+    // other's new best.
+    const EntryNames *entries = AllEntries;
+    for (int round = 0; round < Rounds; ++round) {
+        const int score = -round; // below the default 25 from the first round on
+        for (int copy = 0; copy < Copies; ++copy)
+            copies.at(copy)->send(QStringLiteral("record %1 %2 c%3r%4 %5")
+                                      .arg(int(entries[copy].GamePattern))
+                                      .arg(entries[copy].WordLength)
+                                      .arg(copy)
+                                      .arg(round)
+                                      .arg(score));
+        for (const auto &copy : copies)
+            QCOMPARE(copy->answer(30000), QStringLiteral("ok"));
+        const StoreValues stored = readStore(m_store);
+        for (int copy = 0; copy < Copies; ++copy) {
+            QCOMPARE(stored.at(QLatin1String(entries[copy].Score)), QString::number(score));
+            QCOMPARE(stored.at(QLatin1String(entries[copy].Name)),
+                     QStringLiteral("c%1r%2").arg(copy).arg(round));
+        }
+    }
+}
+
+void TestStoreSafety::keptAsideNoticeSurvivesAFailedWrite() {
+    QDir().mkpath(QFileInfo(m_store).absolutePath());
+    const QByteArray garbled("\x01\x02 not a settings file", 22);
+    {
+        QFile file(m_store);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(garbled);
+    }
+    ScriptedWriter writer(m_store);
+    // Room for the lock, but not for the new store: the write after the setting aside fails.
+    QCOMPARE(writer.ask(QStringLiteral("limit 200")), QStringLiteral("ok"));
+    const QString failed = writer.ask(QStringLiteral("load"));
+    const QStringList kept = QFileInfo(m_store).absoluteDir().entryList(
+        {QStringLiteral("Plimso.conf.unreadable-*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = QFileInfo(m_store).absoluteDir().filePath(kept.first());
+    QCOMPARE(fileBytes(keptPath), garbled);
+    QVERIFY2(failed.startsWith(QStringLiteral("error")) &&
+                 failed.contains(QStringLiteral("kept as ") + keptPath) &&
+                 failed.contains(QStringLiteral("could not be saved")),
+             qPrintable(failed));
+    QVERIFY(!QFileInfo::exists(m_store));
+
+    // The next start has nothing more to say about it: the player has been told.
+    ScriptedWriter next(m_store);
+    QCOMPARE(next.ask(QStringLiteral("load")), QStringLiteral("ok"));
+    QVERIFY(readStore(m_store) == defaultStore());
+}
+
+void TestStoreSafety::folderIsSyncedAfterTheRename() {
+    const QString trace = m_folder->filePath(QStringLiteral("trace"));
+    QProcessEnvironment watched = QProcessEnvironment::systemEnvironment();
+    watched.insert(QStringLiteral("PLIMSO_TEST_TRACE"), trace);
+    ScriptedWriter writer(m_store, {}, watched);
+    QCOMPARE(writer.ask(QStringLiteral("load")), QStringLiteral("ok"));
+    QVERIFY(QFile::remove(trace));
+    QCOMPARE(writer.ask(QStringLiteral("record 5 5 Ann 3")), QStringLiteral("ok"));
+
+    const QString canonical = QFileInfo(m_store).canonicalFilePath();
+    const QStringList lines = QString::fromUtf8(fileBytes(trace)).split(u'\n', Qt::SkipEmptyParts);
+    const qsizetype renamed = lines.indexOf(QStringLiteral("rename ") + m_store);
+    QVERIFY2(renamed >= 0, qPrintable(lines.join(u'|')));
+    QVERIFY2(lines.indexOf(QStringLiteral("sync-folder ") + QFileInfo(canonical).absolutePath(),
+                           renamed + 1) > renamed,
+             qPrintable(lines.join(u'|')));
 }
 
 QTEST_GUILESS_MAIN(TestStoreSafety)

@@ -1,0 +1,76 @@
+// A slow and watched disk for the store writer, when a test asks for one through the
+// environment: PLIMSO_TEST_FSYNC_MS makes every sync of a file's data wait that many
+// milliseconds first, and PLIMSO_TEST_TRACE names a file that gets a line for each rename
+// ("rename TO") and each sync of a folder ("sync-folder PATH"), in the order they happen.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+template <typename Function> Function next(const char *name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+void trace(const std::string &line) {
+    const char *path = std::getenv("PLIMSO_TEST_TRACE");
+    if (!path)
+        return;
+    const int saved = errno;
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        const std::string text = line + '\n';
+        [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
+        ::close(fd);
+    }
+    errno = saved;
+}
+
+// Before a sync: a file's data waits, a folder is traced.
+void beforeSync(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return;
+    if (S_ISDIR(info.st_mode)) {
+        char link[64];
+        char path[4096] = {};
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        if (::readlink(link, path, sizeof path - 1) > 0)
+            trace(std::string("sync-folder ") + path);
+        return;
+    }
+    if (const char *ms = std::getenv("PLIMSO_TEST_FSYNC_MS")) {
+        const long wait = std::atol(ms);
+        const timespec pause{wait / 1000, (wait % 1000) * 1000000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+} // namespace
+
+extern "C" int fsync(int fd) {
+    static const auto real = next<int (*)(int)>("fsync");
+    beforeSync(fd);
+    return real(fd);
+}
+
+extern "C" int fdatasync(int fd) {
+    static const auto real = next<int (*)(int)>("fdatasync");
+    beforeSync(fd);
+    return real(fd);
+}
+
+extern "C" int rename(const char *from, const char *to) {
+    static const auto real = next<int (*)(const char *, const char *)>("rename");
+    const int result = real(from, to);
+    if (result == 0)
+        trace(std::string("rename ") + to);
+    return result;
+}
