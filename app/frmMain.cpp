@@ -1,13 +1,13 @@
 #include "frmMain.h"
 
-#include "about.h"
 #include "artwork.h"
 #include "guessfield.h"
 #include "logoanimation.h"
 #include "meter.h"
-#include "widgets.h"
 
 #include "look/accessible.h"
+#include "look/controls.h"
+#include "look/mainwindowlook.h"
 #include "look/meaning.h"
 #include "look/spoken.h"
 
@@ -18,7 +18,6 @@
 #include "game/turns.h"
 #include "look/messagebox.h"
 #include "look/windowlook.h"
-#include "scores/best.h"
 #include "scores/failurebox.h"
 #include "scores/winner.h"
 #include "scores/winrecord.h"
@@ -48,12 +47,12 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     : QMainWindow(parent)
     , m_clock(std::move(clock)) {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(tr("Plimso - Word Bingo"));
+    setWindowTitle(mainWindowTitle());
     setFont(uiFont(11));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(429, 407);
+    client->setFixedSize(MainClientSize);
     useButtonFace(client);
     setCentralWidget(client);
     buildControls(client);

@@ -6,7 +6,9 @@
 #include "game/gamestate.h"
 #include "game/options.h"
 #include "game/random.h"
+#include "look/controls.h"
 #include "look/look.h"
+#include "look/menulook.h"
 #include "scores/bestscores.h"
 
 #include <QMainWindow>
@@ -17,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QKeySequence;
@@ -86,15 +89,16 @@ private:
     // or before the first save, whichever comes first.
     void finishStartUp();
     void buildControls(QWidget *client);
-    QWidget *makeGuessField(QWidget *parent, const char *name, const QRect &place);
-    void bindControls(const std::map<std::string_view, QWidget *> &made);
+    QWidget *makeGuessField(QWidget *parent);
+    void bindControls(const Controls &made);
     void buildMenu();
-    QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption);
-    // A menu item connected to its handler, and a checkable one.
-    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
-                     void (TForm1::*handler)(), const QKeySequence &shortcut = {});
-    QAction *addOption(QMenu *menu, const char *name, const QString &caption,
-                       void (TForm1::*handler)(), const QKeySequence &shortcut = {});
+    QMenu *addMenu(QMenuBar *bar, const MenuRow &row);
+    // A menu item connected to its handler, and a checkable one; `caption` stands in for the
+    // row's own where the caption is worked out.
+    QAction *addItem(QMenu *menu, const MenuRow &row, void (TForm1::*handler)(),
+                     const QString &caption = {});
+    QAction *addOption(QMenu *menu, const MenuRow &row, void (TForm1::*handler)(),
+                       const QString &caption = {});
     void startNewGame();
     // Puts the focus in the guess field, or on the Continue of a result panel that covers it.
     void focusGuessField();
@@ -154,8 +158,8 @@ private:
     QMenu *m_player2Options = nullptr;
     QAction *m_n01 = nullptr;
     QAction *m_n02 = nullptr;
-    std::array<QAction *, WordLengthTable.size()> m_wordLengthItems{}; // 5, 6, 7 letters
-    std::array<std::pair<Pattern, QAction *>, MenuPatternOrder.size()> m_patternItems{};
+    std::vector<std::pair<int, QAction *>> m_wordLengthItems;
+    std::vector<std::pair<Pattern, QAction *>> m_patternItems;
     QAction *m_freeSquare1 = nullptr;
     QAction *m_freeSquare2 = nullptr;
 

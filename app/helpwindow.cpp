@@ -1,5 +1,7 @@
 #include "helpwindow.h"
 
+#include "look/dialoglooks.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,13 +38,13 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QDialog(parent, Qt::Window)
     , m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Plimso Help"));
-    setAccessibleName(QStringLiteral("Plimso Help"));
+    setWindowTitle(helpWindowTitle());
+    setAccessibleName(helpWindowTitle());
     setModal(false);
     resize(620, 560);
 
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
-    m_browser->setAccessibleName(QStringLiteral("Help text"));
+    m_browser->setAccessibleName(helpTextSpoken());
     // A caret the arrow keys move lets a screen reader read the help line by line.
     m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // Links inside the help are followed here; the browser on its own would try to load the

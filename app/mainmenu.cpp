@@ -9,6 +9,8 @@
 #include "game/options.h"
 #include "look/accessible.h"
 #include "look/checkablemenuitem.h"
+#include "look/menulook.h"
+#include "look/optionlook.h"
 #include "scores/best.h"
 
 #include <QAction>
@@ -24,7 +26,11 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-// The pattern commands, by pattern; the menu shows them in MenuPatternOrder.
+void addSeparator(QMenu *menu, const MenuRow &row) {
+    menu->addSeparator()->setObjectName(QLatin1String(row.Name));
+}
+
+// The commands of the patterns and the word lengths, by pattern and by length.
 constexpr std::array<std::pair<Pattern, Handler>, 5> PatternHandlers{{
     {Pattern::FourCorners, &TForm1::FourCorners1Click},
     {Pattern::FiveInARow, &TForm1::FiveinaRow1Click},
@@ -33,23 +39,26 @@ constexpr std::array<std::pair<Pattern, Handler>, 5> PatternHandlers{{
     {Pattern::BoxMeIn, &TForm1::BoxMeIn1Click},
 }};
 
-constexpr std::array<Handler, 3> WordLengthHandlers{&TForm1::N05Click, &TForm1::N06Click,
-                                                    &TForm1::N07Click};
+constexpr std::array<std::pair<int, Handler>, 3> WordLengthHandlers{{
+    {5, &TForm1::N05Click},
+    {6, &TForm1::N06Click},
+    {7, &TForm1::N07Click},
+}};
 
-Handler patternHandler(Pattern pattern) {
-    for (const auto &[code, handler] : PatternHandlers)
-        if (code == pattern)
+template <typename Key, std::size_t Size>
+Handler handlerFor(const std::array<std::pair<Key, Handler>, Size> &handlers, Key key) {
+    for (const auto &[code, handler] : handlers)
+        if (code == key)
             return handler;
     return nullptr;
 }
 
 } // namespace
 
-QAction *TForm1::addItem(QMenu *menu, const char *name, const QString &caption,
-                         void (TForm1::*handler)(), const QKeySequence &shortcut) {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
+QAction *TForm1::addItem(QMenu *menu, const MenuRow &row, Handler handler, const QString &caption) {
+    QAction *action = menu->addAction(caption.isEmpty() ? QObject::tr(row.Caption) : caption);
+    action->setObjectName(QLatin1String(row.Name));
+    action->setShortcut(row.Shortcut ? QKeySequence(row.Shortcut) : QKeySequence());
     connect(action, &QAction::triggered, this, [this, handler] {
         (this->*handler)();
         focusAfterMenu();
@@ -57,17 +66,17 @@ QAction *TForm1::addItem(QMenu *menu, const char *name, const QString &caption,
     return action;
 }
 
-QAction *TForm1::addOption(QMenu *menu, const char *name, const QString &caption,
-                           void (TForm1::*handler)(), const QKeySequence &shortcut) {
-    QAction *action = addItem(menu, name, caption, handler, shortcut);
+QAction *TForm1::addOption(QMenu *menu, const MenuRow &row, Handler handler,
+                           const QString &caption) {
+    QAction *action = addItem(menu, row, handler, caption);
     action->setCheckable(true);
     presentCheckState(action);
     return action;
 }
 
-QMenu *TForm1::addMenu(QMenuBar *bar, const char *name, const QString &caption) {
-    QMenu *menu = bar->addMenu(caption);
-    menu->setObjectName(QLatin1String(name));
+QMenu *TForm1::addMenu(QMenuBar *bar, const MenuRow &row) {
+    QMenu *menu = bar->addMenu(QObject::tr(row.Caption));
+    menu->setObjectName(QLatin1String(row.Name));
     connect(menu, &QMenu::aboutToShow, this, [this] { m_menuOpened = true; });
     return menu;
 }
@@ -89,54 +98,51 @@ void TForm1::focusAfterMenu() {
 
 void TForm1::buildMenu() {
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(QLatin1String(MenuBarRow.Name));
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
             if (now == menuBar() && before && before != menuBar() && before->window() == this)
                 m_focusBeforeMenu = before;
         });
 
-    QMenu *file = addMenu(bar, "File1", tr("&File"));
-    addItem(file, "NewGame", tr("&New Game"), &TForm1::NewGameClick, Qt::Key_F2);
-    addItem(file, "BestScores1", tr("Best Sco&res"), &TForm1::BestScores1Click, Qt::Key_F3);
-    file->addSeparator()->setObjectName(QStringLiteral("N3"));
-    addItem(file, "Exit1", tr("E&xit"), &TForm1::Exit1Click);
+    QMenu *file = addMenu(bar, FileMenuRow);
+    addItem(file, NewGameRow, &TForm1::NewGameClick);
+    addItem(file, BestScoresRow, &TForm1::BestScores1Click);
+    addSeparator(file, FileSeparatorRow);
+    addItem(file, ExitRow, &TForm1::Exit1Click);
 
-    QMenu *options = addMenu(bar, "Format1", tr("&Game Options"));
-    m_n01 = addOption(options, "N01", tr("&1  Player"), &TForm1::N01Click);
-    m_n02 = addOption(options, "N02", tr("&2  Players"), &TForm1::N02Click);
-    options->addSeparator()->setObjectName(QStringLiteral("N0001"));
-    for (std::size_t i = 0; i < WordLengthTable.size(); ++i) {
-        const WordLengthFacts &length = WordLengthTable.at(i);
-        m_wordLengthItems.at(i) = addOption(options, length.MenuItem, tr(length.MenuCaption),
-                                            WordLengthHandlers.at(i), length.Shortcut);
+    QMenu *options = addMenu(bar, OptionsMenuRow);
+    m_n01 = addOption(options, OnePlayerRow, &TForm1::N01Click);
+    m_n02 = addOption(options, TwoPlayersRow, &TForm1::N02Click);
+    addSeparator(options, PlayersSeparatorRow);
+    for (const WordLengthLook &length : WordLengthMenu) {
+        QAction *item = addOption(options, {length.MenuItem, "", length.Shortcut},
+                                  handlerFor(WordLengthHandlers, length.Length),
+                                  wordLengthMenuCaption(length.Length));
+        m_wordLengthItems.push_back({length.Length, item});
     }
-    options->addSeparator()->setObjectName(QStringLiteral("N1"));
-    for (std::size_t i = 0; i < MenuPatternOrder.size(); ++i) {
-        const Pattern pattern = MenuPatternOrder.at(i);
-        const PatternFacts &facts = *patternFacts(pattern);
-        m_patternItems.at(i) = {pattern, addOption(options, facts.MenuItem, tr(facts.MenuCaption),
-                                                   patternHandler(pattern))};
-    }
+    addSeparator(options, WordLengthsSeparatorRow);
+    for (const PatternLook &pattern : PatternMenu)
+        m_patternItems.push_back(
+            {pattern.Code, addOption(options, {pattern.MenuItem, pattern.MenuCaption},
+                                     handlerFor(PatternHandlers, pattern.Code))});
 
-    QMenu *player1 = addMenu(bar, "Player1Options1", tr("Player 1 O&ptions"));
-    m_freeSquare1 =
-        addOption(player1, "FreeSquare1", tr("Free &Square"), &TForm1::FreeSquare1Click);
-    m_player2Options = addMenu(bar, "Player2Options1", tr("Pla&yer 2 Options"));
-    m_freeSquare2 =
-        addOption(m_player2Options, "FreeSquare2", tr("Free S&quare"), &TForm1::FreeSquare2Click);
+    QMenu *player1 = addMenu(bar, Player1MenuRow);
+    m_freeSquare1 = addOption(player1, FreeSquare1Row, &TForm1::FreeSquare1Click);
+    m_player2Options = addMenu(bar, Player2MenuRow);
+    m_freeSquare2 = addOption(m_player2Options, FreeSquare2Row, &TForm1::FreeSquare2Click);
 
-    QMenu *help = addMenu(bar, "Help", tr("&Help"));
-    addItem(help, "Contents", tr("&Contents"), &TForm1::ContentsClick, Qt::Key_F1);
-    addItem(help, "About", tr("&About Plimso"), &TForm1::AboutClick);
+    QMenu *help = addMenu(bar, HelpMenuRow);
+    addItem(help, ContentsRow, &TForm1::ContentsClick);
+    addItem(help, AboutRow, &TForm1::AboutClick);
 }
 
 // The options live in the settings; the check marks and the enabled menu only show them.
 void TForm1::renderMenu() {
     m_n01->setChecked(m_settings.PlayerCount == 1);
     m_n02->setChecked(m_settings.PlayerCount == 2);
-    for (std::size_t i = 0; i < m_wordLengthItems.size(); ++i)
-        m_wordLengthItems.at(i)->setChecked(m_settings.WordLength == AllWordLengths.at(i));
+    for (const auto &[length, item] : m_wordLengthItems)
+        item->setChecked(m_settings.WordLength == length);
     for (const auto &[pattern, item] : m_patternItems)
         item->setChecked(m_settings.GamePattern == pattern);
     m_freeSquare1->setChecked(m_settings.freeSquare(1));

@@ -1,4 +1,5 @@
-// What each winning pattern and each word length is, and the numbers that carry meaning.
+// What each winning pattern and each word length is to the rules and the store, and the numbers
+// that carry meaning. How they show in the windows and the menu is the look's own table.
 #pragma once
 
 #include "gamesettings.h"
@@ -54,11 +55,8 @@ constexpr bool boxMeIn(const LineCounters &counts) {
 
 struct PatternFacts {
     Pattern Code;
-    const char *MenuItem;     // the menu item's object name
-    const char *MenuCaption;  // with its access key
-    const char *LabelCaption; // what LabelGame shows once the menu item chose the pattern
-    const char *WinnerTitle;  // the winner dialog's name of the game
-    const char *BestScoresTitle;
+    // The pattern's name, as the game label and the messages give it.
+    const char *Name;
     const char *StoreKey; // the middle of its stored value names: "Name" + key + suffix
     // Row and column of the free square: a corner for the patterns that need the corners.
     int FreeSquarePlace;
@@ -67,25 +65,15 @@ struct PatternFacts {
 
 // In code order, which is also the order of the Best Scores rows and the store.
 inline constexpr std::array<PatternFacts, 5> PatternTable{{
-    {Pattern::FourCorners, "FourCorners1", "&4 Corners", "Four Corners", "4 Corners", "4 Corners",
-     "4", 1, winrules::fourCorners},
-    {Pattern::FiveInARow, "FiveinaRow1", "5 in a Ro&w", "Five in a Row", "5 In-A-Row", "5 in a Row",
-     "5", 3, winrules::fiveInARow},
-    {Pattern::Blackout, "BlackOut1", "Blac&k Out", "Blackout", "Blackout", "Blackout", "Out", 3,
-     winrules::blackout},
-    {Pattern::XMarksTheSpot, "XMarkstheSpot1", "X &Marks the Spot", "X Marks The Spot",
-     "X Marks the Spot", "X Marks the Spot", "X", 3, winrules::xMarksTheSpot},
-    {Pattern::BoxMeIn, "BoxMeIn1", "Box Me &In", "Box Me In", "Box Me In", "Box Me In", "Box", 1,
-     winrules::boxMeIn},
+    {Pattern::FourCorners, QT_TRANSLATE_NOOP("QObject", "Four Corners"), "4", 1,
+     winrules::fourCorners},
+    {Pattern::FiveInARow, QT_TRANSLATE_NOOP("QObject", "Five in a Row"), "5", 3,
+     winrules::fiveInARow},
+    {Pattern::Blackout, QT_TRANSLATE_NOOP("QObject", "Blackout"), "Out", 3, winrules::blackout},
+    {Pattern::XMarksTheSpot, QT_TRANSLATE_NOOP("QObject", "X Marks The Spot"), "X", 3,
+     winrules::xMarksTheSpot},
+    {Pattern::BoxMeIn, QT_TRANSLATE_NOOP("QObject", "Box Me In"), "Box", 1, winrules::boxMeIn},
 }};
-
-// Box Me In stands above X Marks the Spot in the menu, although its code is the higher one.
-inline constexpr std::array MenuPatternOrder{Pattern::FourCorners, Pattern::FiveInARow,
-                                             Pattern::Blackout, Pattern::BoxMeIn,
-                                             Pattern::XMarksTheSpot};
-
-// What LabelGame shows from start-up until a pattern command changes the pattern.
-inline constexpr const char *StartGameLabelCaption = "5-in-a-Row";
 
 inline constexpr auto AllPatterns = [] {
     std::array<Pattern, PatternTable.size()> patterns{};
@@ -104,23 +92,10 @@ constexpr const PatternFacts *patternFacts(Pattern pattern) {
 
 struct WordLengthFacts {
     int Length;
-    const char *MenuItem;
-    const char *MenuCaption;
-    Qt::Key Shortcut;
     const char *StoreSuffix; // the end of its stored value names
-    const char *WinnerTitle;
-    const char *BestScoresPage;
-    const char *ShortGuessMessage; // for a guess shorter than the word
 };
 
-inline constexpr std::array<WordLengthFacts, 3> WordLengthTable{{
-    {5, "N05", "&5  Letter Words", Qt::Key_F5, "", "5 Letter Words", "5 Letters",
-     "Please Enter a 5 Letter Word!"},
-    {6, "N06", "&6  Letter Words", Qt::Key_F6, "6", "6 Letter Words", "6 Letters",
-     "Please Enter a 6 Letter Word!"},
-    {7, "N07", "&7  Letter Words", Qt::Key_F7, "7", "7 Letter Words", "7 Letters",
-     "Please Enter a 7 Letter Word!"},
-}};
+inline constexpr std::array<WordLengthFacts, 3> WordLengthTable{{{5, ""}, {6, "6"}, {7, "7"}}};
 
 inline constexpr auto AllWordLengths = [] {
     std::array<int, WordLengthTable.size()> lengths{};

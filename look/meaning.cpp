@@ -62,6 +62,10 @@ CellColours cardCellColours(int player, CardMark mark) {
     return {colour(Colour::White), colour(Colour::Black)};
 }
 
+CellColours drawSlotColours() {
+    return {colour(Colour::White), colour(Colour::Black)};
+}
+
 QString cardCellText(const CardCell &cell) {
     return cell.Mark == CardMark::FreeSquare ? QStringLiteral("0") : QString::number(cell.Number);
 }
@@ -74,42 +78,21 @@ QString playerCaption(int player) {
     return QObject::tr("Player %1").arg(player);
 }
 
+QString sorryCaption() {
+    return QObject::tr("Sorry, the word was");
+}
+
 QString gameLabelCaption(std::optional<Pattern> pattern) {
-    const PatternFacts *facts = pattern ? patternFacts(*pattern) : nullptr;
-    return QLatin1String(facts ? facts->LabelCaption : StartGameLabelCaption);
+    if (const PatternFacts *facts = pattern ? patternFacts(*pattern) : nullptr)
+        return QObject::tr(facts->Name);
+    // From start-up until a pattern command changes the pattern.
+    return QObject::tr("5-in-a-Row");
 }
 
 QString shortGuessMessage(int wordLength) {
-    const WordLengthFacts *facts = wordLengthFacts(wordLength);
-    return facts ? QLatin1String(facts->ShortGuessMessage) : QString();
-}
-
-QString guessGridAccessibleName() {
-    return QObject::tr("Guess grid");
-}
-
-QString cardPanelAccessibleName(int player) {
-    return QObject::tr("Player %1 card").arg(player);
-}
-
-QString logoAccessibleName() {
-    return QObject::tr("Plimso logo");
-}
-
-QString guessEntryAccessibleName() {
-    return QObject::tr("Guess entry");
-}
-
-QString guessFieldAccessibleName() {
-    return QObject::tr("Enter Guess");
-}
-
-QString drawSlotsAccessibleName() {
-    return QObject::tr("Numbers Drawn");
-}
-
-QString successPanelAccessibleName() {
-    return QObject::tr("Congratulations! You found the word.");
+    if (!wordLengthFacts(wordLength))
+        return {};
+    return QObject::tr("Please Enter a %1 Letter Word!").arg(wordLength);
 }
 
 QString gridCellAccessibleName(int row, int column, const GridCell &cell) {
@@ -137,8 +120,12 @@ QString drawSlotAccessibleName(int slot, std::int32_t number) {
         .arg(number == NoNumber ? QObject::tr("empty") : numberText(number));
 }
 
+QString gameSpoken(const QString &title) {
+    return QObject::tr("Game: %1").arg(title);
+}
+
 QString gameLabelAccessibleName(std::optional<Pattern> pattern) {
-    return QObject::tr("Game: %1").arg(gameLabelCaption(pattern));
+    return gameSpoken(gameLabelCaption(pattern));
 }
 
 QString playerLabelAccessibleName(int player) {
@@ -150,7 +137,7 @@ QString shownWordAccessibleName(const QString &word) {
 }
 
 QString sorryPanelAccessibleName(const QString &word) {
-    return QObject::tr("Sorry, the word was %1").arg(word);
+    return QStringLiteral("%1 %2").arg(sorryCaption(), word);
 }
 
 QString wordMeterAccessibleName(std::int32_t wordCount) {

@@ -27,6 +27,9 @@ CellColours gridCellColours(LetterVerdict verdict);
 // marked; a free square is its player's colour on the same colour, so its "0" does not show.
 CellColours cardCellColours(int player, CardMark mark);
 
+// A draw slot: black on white, whether or not it holds a number.
+CellColours drawSlotColours();
+
 // The card cell's number, or "0" on a free square: the dealt number is out of play there.
 QString cardCellText(const CardCell &cell);
 
@@ -36,20 +39,14 @@ QString numberText(std::int32_t number);
 // "Player 1" or "Player 2".
 QString playerCaption(int player);
 
+// What the failure panel says above the word.
+QString sorryCaption();
+
 // The caption of a chosen pattern, or the window's start caption while none was chosen.
 QString gameLabelCaption(std::optional<Pattern> pattern);
 
 // "Please Enter a 5 Letter Word!" and so on.
 QString shortGuessMessage(int wordLength);
-
-// What a screen reader speaks for the panels and the controls that do not change.
-QString guessGridAccessibleName();
-QString cardPanelAccessibleName(int player);
-QString logoAccessibleName();
-QString guessEntryAccessibleName();
-QString guessFieldAccessibleName();
-QString drawSlotsAccessibleName();
-QString successPanelAccessibleName();
 
 // "exact", "in word", "no match" (a white cell, whether or not its letter is in the word) or
 // "not used".
@@ -60,6 +57,8 @@ QString gridCellAccessibleName(int row, int column, const GridCell &cell);
 QString cardCellAccessibleName(int player, int row, int column, const CardCell &cell);
 QString drawSlotAccessibleName(int slot, std::int32_t number);
 QString gameLabelAccessibleName(std::optional<Pattern> pattern);
+// "Game: " and the game's title, in the main window and the winner dialog alike.
+QString gameSpoken(const QString &title);
 QString playerLabelAccessibleName(int player);
 QString shownWordAccessibleName(const QString &word);
 QString sorryPanelAccessibleName(const QString &word);

@@ -1,10 +1,6 @@
 #include "windowlook.h"
 
-#include "accessible.h"
-
-#include <QFrame>
 #include <QGuiApplication>
-#include <QPaintEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -46,36 +42,6 @@ void useButtonFace(QWidget *widget) {
     palette.setColor(QPalette::WindowText, Qt::black);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-namespace {
-
-// Draws its bevel only for a repaint that reaches it: a repaint inside, such as the blink of
-// the text cursor of a field on the panel, leaves the bevel as it is.
-class RaisedPanel : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    void paintEvent(QPaintEvent *event) override {
-        if (!contentsRect().contains(event->rect()))
-            QFrame::paintEvent(event);
-    }
-};
-
-} // namespace
-
-QFrame *makeRaisedPanel(QWidget *parent, const QString &objectName, const QRect &geometry,
-                        const QString &accessibleName) {
-    auto *panel = new RaisedPanel(parent);
-    panel->setObjectName(objectName);
-    if (!accessibleName.isEmpty())
-        panel->setAccessibleName(accessibleName);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setGeometry(geometry);
-    presentAsGroup(panel);
-    return panel;
 }
 
 void centreOnScreen(QWidget *window) {

@@ -5,7 +5,6 @@
 #include <QRect>
 #include <QString>
 
-class QFrame;
 class QWidget;
 
 namespace plimso {
@@ -17,11 +16,6 @@ QColor buttonFace();
 // Paints the widget's background in the button face and its text black, whatever the desktop's
 // style. Buttons, fields and menus keep the desktop's own colours.
 void useButtonFace(QWidget *widget);
-
-// A raised panel with edges one pixel wide at the rectangle, presented to a screen reader as a
-// group of its window under the accessible name, where one is given.
-QFrame *makeRaisedPanel(QWidget *parent, const QString &objectName, const QRect &geometry,
-                        const QString &accessibleName = {});
 
 // Moves a top-level window so that its frame stands in the middle of its screen's available
 // area (the screen without its panels and docks).

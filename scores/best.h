@@ -1,6 +1,7 @@
 // The dialog that shows the whole best-score table, a page per word length, and resets it.
 #pragma once
 
+#include "game/facts.h"
 #include "scores/bestscores.h"
 
 #include <QDialog>
@@ -36,10 +37,10 @@ private:
 
     BestScoreTable &m_table;
 
-    QPushButton *OKButton;
-    QPushButton *btnReset;
-    QTabWidget *PageControl1;
-    std::array<QTableWidget *, 3> m_grids{}; // StringGrid1 .. StringGrid3
+    QPushButton *m_okButton;
+    QTabWidget *m_pages; // PageControl1
+    // StringGrid1, StringGrid2, ..., one page for each word length.
+    std::array<QTableWidget *, WordLengthTable.size()> m_grids{};
 };
 
 } // namespace plimso

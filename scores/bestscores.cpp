@@ -202,8 +202,7 @@ std::int32_t BestScoreTable::scoreNumber(int index) const {
     const int length = AllWordLengths.at(index % int(AllWordLengths.size()));
     throw ScoreError(QStringLiteral("The best score for %1 with %2-letter words (value \"%3\") "
                                     "reads %4, which %5.")
-                         .arg(QLatin1String(patternFacts(pattern)->LabelCaption),
-                              QString::number(length),
+                         .arg(QLatin1String(patternFacts(pattern)->Name), QString::number(length),
                               valueName(ScoreField::Score, pattern, length), quotedExcerpt(text),
                               isNumberText(text) ? QStringLiteral("is too large a number")
                                                  : QStringLiteral("is not a whole number")));

@@ -45,23 +45,15 @@ private:
     const GameSettings &m_settings;
     const GameState &m_state;
 
-    QLabel *Label1;
-    QLabel *LPlayer;
-    QLabel *Label5;
-    QFrame *Panel4;
-    QLabel *GameName;
-    QLabel *GameLength;
-    QLabel *Label2;
-    QLabel *BestScoreName;
-    QLabel *Label10;
-    QLabel *BestScore;
-    QLabel *Label8;
-    QFrame *Panel1;
-    QLabel *LScore;
-    QFrame *PanelScore;
-    QLabel *Label11;
-    QLineEdit *edtScoreName;
-    QPushButton *OKButton;
+    QLabel *m_winner;       // LPlayer
+    QLabel *m_game;         // GameName
+    QLabel *m_wordLength;   // GameLength
+    QLabel *m_bestName;     // BestScoreName
+    QLabel *m_bestScore;    // BestScore
+    QLabel *m_ownScore;     // LScore
+    QFrame *m_newBestPanel; // PanelScore
+    QLineEdit *m_nameField; // edtScoreName
+    QPushButton *m_okButton;
 };
 
 } // namespace plimso

@@ -16,7 +16,7 @@ QString notRecordedNotice(const BestScoreTable &table, const GameSettings &setti
         .arg(QString::number(score),
              standing == score ? QStringLiteral("the same score")
                                : QStringLiteral("a better score"),
-             QLatin1String(patternFacts(settings.GamePattern)->LabelCaption),
+             QLatin1String(patternFacts(settings.GamePattern)->Name),
              QString::number(settings.WordLength), QString::number(standing),
              quotedExcerpt(entry->Name));
 }

@@ -2,6 +2,7 @@
 #include "gamefixture.h"
 
 #include "game/facts.h"
+#include "look/meaning.h"
 
 #include <QTest>
 
@@ -263,7 +264,7 @@ void TestEvaluation::shortGuessGivesTheMessageAndChangesNothing() {
     const GameState before = state;
 
     QCOMPARE(CheckGuess(settings, state, random), GuessOutcome::TooShort);
-    QCOMPARE(QLatin1String(wordLengthFacts(wordLength)->ShortGuessMessage), message);
+    QCOMPARE(shortGuessMessage(wordLength), message);
     QCOMPARE(state.GuessGrid, before.GuessGrid);
     QCOMPARE(state.GuessRow, 2);
     QCOMPARE(state.GuessText, guess);

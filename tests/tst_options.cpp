@@ -100,7 +100,7 @@ void TestOptions::patternNamesTheGameLabel() {
     QCOMPARE(state.LabelGamePattern, Pattern::FourCorners);
     QCOMPARE(choosePattern(settings, state, Pattern::FiveInARow), OptionChange::NewGame);
     QCOMPARE(state.LabelGamePattern, Pattern::FiveInARow);
-    QCOMPARE(QLatin1String(patternFacts(*state.LabelGamePattern)->LabelCaption),
+    QCOMPARE(QLatin1String(patternFacts(*state.LabelGamePattern)->Name),
              QLatin1String("Five in a Row"));
 }
 

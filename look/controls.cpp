@@ -1,0 +1,260 @@
+#include "controls.h"
+
+#include "accessible.h"
+#include "fittext.h"
+#include "look.h"
+#include "selectallfield.h"
+#include "windowlook.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace plimso {
+
+namespace {
+
+// Draws its bevel only for a repaint that reaches it: a repaint inside, such as the blink of
+// the text cursor of a field on the panel, leaves the bevel as it is.
+class RaisedPanel : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        if (!contentsRect().contains(event->rect()))
+            QFrame::paintEvent(event);
+    }
+};
+
+// A groove: lowered outside, raised inside, round a ground of its own.
+QFrame *makeGroove(QWidget *parent) {
+    auto *groove = new QFrame(parent);
+    groove->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    groove->setLineWidth(1);
+    groove->setMidLineWidth(0);
+    presentAsGroup(groove);
+    return groove;
+}
+
+QPushButton *makeButton(QWidget *parent, const ControlRow &row) {
+    auto *button = new QPushButton(rowText(row), parent);
+    switch (row.OnEnter) {
+    case Enter::PressesFocused:
+        button->setAutoDefault(true);
+        break;
+    case Enter::PressesAlways:
+        button->setDefault(true);
+        break;
+    case Enter::Never:
+        button->setAutoDefault(false);
+        break;
+    case Enter::AsWindow:
+        break;
+    }
+    return button;
+}
+
+QWidget *makeOwnKind(const ControlRow &row, QWidget *parent) {
+    switch (row.Kind) {
+    case ControlKind::Panel:
+    case ControlKind::OpaquePanel:
+        return new RaisedPanel(parent);
+    case ControlKind::Groove:
+        return makeGroove(parent);
+    case ControlKind::Label: {
+        auto *label = new QLabel(rowText(row), parent);
+        // Names and scores come from the player and the store: shown as written, never as
+        // markup.
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::Button:
+        return makeButton(parent, row);
+    case ControlKind::Field:
+        return new SelectAllLineEdit(parent);
+    case ControlKind::Picture:
+        return new QLabel(parent);
+    case ControlKind::Pages:
+        return new QTabWidget(parent);
+    default:
+        return nullptr;
+    }
+}
+
+void shapePanel(QFrame *panel, const ControlRow &row) {
+    if (row.Kind == ControlKind::Groove)
+        return;
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    presentAsGroup(panel);
+    // An opaque panel hides what lies beneath it, as a result panel hides the guess panel.
+    if (row.Kind == ControlKind::OpaquePanel)
+        panel->setAutoFillBackground(true);
+}
+
+// The label's face where its caption is wider than its place.
+void fitCaption(QLabel *label, Fit fit) {
+    switch (fit) {
+    case Fit::Narrow:
+        label->setFont(narrowedToWidth(label->font(), label->text(), label->width()));
+        break;
+    case Fit::Grow:
+        // A stand-in font may draw the text wider than the face the place was measured in.
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        break;
+    case Fit::Stretch:
+        label->setFont(fitTextWidth(label->font(), label->text(), label->width(), 50, 100, 5,
+                                    [](QFont &font, int stretch) { font.setStretch(stretch); }));
+        break;
+    case Fit::AsTable:
+    case Fit::Clip:
+        break;
+    }
+}
+
+bool takesFont(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Button ||
+           kind == ControlKind::Field || kind == ControlKind::GuessField;
+}
+
+void applyRow(QWidget *widget, const ControlRow &row, const TableStyle &style) {
+    widget->setObjectName(QLatin1String(row.Name));
+    widget->setGeometry(row.Place);
+    const Face face = row.Font.Pixels > 0 ? row.Font : style.Font;
+    if (takesFont(row.Kind) && face.Pixels > 0)
+        widget->setFont(fontOf(face));
+    if (auto *panel = qobject_cast<QFrame *>(widget); panel && !qobject_cast<QLabel *>(widget))
+        shapePanel(panel, row);
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setAlignment(row.Align);
+        if (row.Kind == ControlKind::Picture)
+            label->setScaledContents(false);
+        fitCaption(label, row.TextFit == Fit::AsTable ? style.TextFit : row.TextFit);
+        if (const auto ink = row.Ink ? row.Ink : style.Ink)
+            setTextColour(label, toQColor(*ink));
+    }
+    if (row.Ground) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, toQColor(*row.Ground));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+    if (row.Tip)
+        widget->setToolTip(QObject::tr(row.Tip));
+    widget->setAccessibleName(rowSpoken(row));
+    if (row.Hidden)
+        widget->hide();
+}
+
+} // namespace
+
+QFont fontOf(const Face &face) {
+    QFont font = uiFont(face.Pixels, face.Weight);
+    if (face.Italic)
+        font.setItalic(true);
+    return font;
+}
+
+QString rowText(const ControlRow &row) {
+    return row.TextWords ? row.TextWords() : QObject::tr(row.Text);
+}
+
+QString rowSpoken(const ControlRow &row) {
+    if (row.SpokenWords)
+        return row.SpokenWords();
+    if (row.Spoken)
+        return QObject::tr(row.Spoken);
+    return rowText(row);
+}
+
+QWidget *buildControl(const ControlRow &row, QWidget *parent, const TableStyle &style) {
+    QWidget *widget = makeOwnKind(row, parent);
+    if (widget)
+        applyRow(widget, row, style);
+    return widget;
+}
+
+Controls buildControls(std::span<const ControlRow> rows, QWidget *client, const TableStyle &style,
+                       const ControlMaker &make) {
+    Controls made;
+    for (const ControlRow &row : rows) {
+        QWidget *parent = row.Parent ? made.at(row.Parent) : client;
+        QWidget *widget = makeOwnKind(row, parent);
+        if (!widget && make)
+            widget = make(row, parent);
+        if (!widget)
+            continue; // a family: its cells are named one by one
+        applyRow(widget, row, style);
+        made.emplace(row.Name, widget);
+    }
+    return made;
+}
+
+void setUpDialogFrame(QDialog *dialog, const DialogFrame &frame) {
+    const QString caption = QObject::tr(frame.Caption);
+    dialog->setObjectName(QLatin1String(frame.Name));
+    dialog->setWindowTitle(caption);
+    dialog->setAccessibleName(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | frame.ExtraFlags);
+    dialog->setFixedSize(frame.ClientSize);
+    dialog->setFont(uiFont(11));
+    useButtonFace(dialog);
+}
+
+QFrame *makeRaisedPanel(QWidget *parent, const QString &objectName, const QRect &geometry,
+                        const QString &accessibleName) {
+    const ControlRow row{.Kind = ControlKind::Panel, .Name = "", .Place = geometry};
+    auto *panel = new RaisedPanel(parent);
+    applyRow(panel, row, {});
+    panel->setObjectName(objectName);
+    panel->setAccessibleName(accessibleName);
+    return panel;
+}
+
+void setPicture(QLabel *label, const QImage &picture) {
+    label->setPixmap(QPixmap::fromImage(picture));
+}
+
+void setLabelColours(QLabel *label, const QColor &background, const QColor &text) {
+    QPalette palette = label->palette();
+    if (label->autoFillBackground() && palette.color(QPalette::Window) == background &&
+        palette.color(QPalette::WindowText) == text)
+        return;
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &text) {
+    QPalette palette = widget->palette();
+    if (palette.color(QPalette::WindowText) == text)
+        return;
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+void setSpokenName(QWidget *widget, const QString &name) {
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+void setSpokenDescription(QWidget *widget, const QString &description) {
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+void setCaption(QLabel *label, const QString &text, const QString &accessibleName) {
+    label->setText(text);
+    label->setAccessibleName(accessibleName);
+}
+
+} // namespace plimso

@@ -1,0 +1,313 @@
+#include "dialoglooks.h"
+
+#include "accessible.h"
+#include "look.h"
+#include "meaning.h"
+#include "optionlook.h"
+#include "windowlook.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace plimso {
+
+namespace {
+
+constexpr Face Title{19, QFont::Bold};
+constexpr Face Heading{11, QFont::Bold};
+
+constexpr ControlRow WinnerLayout[] = {
+    {.Kind = ControlKind::Label,
+     .Name = "Label1",
+     .Place = {18, 6, 145, 25},
+     .Text = QT_TRANSLATE_NOOP("QObject", "Congratulations"),
+     .Font = Title,
+     .Align = TopRight,
+     .Ink = Colour::Navy},
+    {.Kind = ControlKind::Label,
+     .Name = "LPlayer",
+     .Place = {168, 6, 85, 25},
+     .Font = Title,
+     .Ink = Colour::Navy,
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Winner")},
+    {.Kind = ControlKind::Label,
+     .Name = "Label5",
+     .Place = {30, 42, 124, 13},
+     .Text = QT_TRANSLATE_NOOP("QObject", "Best Score For This Game"),
+     .TextFit = Fit::Grow},
+    {.Kind = ControlKind::Panel,
+     .Name = "Panel4",
+     .Place = {30, 60, 217, 67},
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Best score for this game")},
+    {.Kind = ControlKind::Label,
+     .Name = "GameName",
+     .Parent = "Panel4",
+     .Place = {6, 6, 103, 19},
+     .Font = Heading,
+     .Ink = Colour::Black,
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Game")},
+    {.Kind = ControlKind::Label,
+     .Name = "GameLength",
+     .Parent = "Panel4",
+     .Place = {110, 6, 103, 19},
+     .Font = Heading,
+     .Align = TopRight,
+     .Ink = Colour::Black,
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Word length")},
+    {.Kind = ControlKind::Label,
+     .Name = "Label2",
+     .Parent = "Panel4",
+     .Place = {6, 24, 37, 13},
+     .Text = QT_TRANSLATE_NOOP("QObject", "Name:")},
+    {.Kind = ControlKind::Label,
+     .Name = "BestScoreName",
+     .Parent = "Panel4",
+     .Place = {48, 24, 140, 19},
+     .Ink = Colour::Navy,
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Best score holder")},
+    {.Kind = ControlKind::Label,
+     .Name = "Label10",
+     .Parent = "Panel4",
+     .Place = {6, 42, 37, 19},
+     .Text = QT_TRANSLATE_NOOP("QObject", "Score:")},
+    {.Kind = ControlKind::Label,
+     .Name = "BestScore",
+     .Parent = "Panel4",
+     .Place = {48, 42, 140, 19},
+     .Ink = Colour::Navy,
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Best score")},
+    {.Kind = ControlKind::Label,
+     .Name = "Label8",
+     .Place = {30, 132, 217, 13},
+     .Text = QT_TRANSLATE_NOOP("QObject", "Your Score For This Game"),
+     .Align = TopCentre},
+    {.Kind = ControlKind::Panel,
+     .Name = "Panel1",
+     .Place = {30, 150, 217, 43},
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Your score for this game")},
+    {.Kind = ControlKind::Label,
+     .Name = "LScore",
+     .Parent = "Panel1",
+     .Place = {12, 6, 193, 31},
+     .Font = {24, QFont::Bold},
+     .Align = TopCentre,
+     .Ink = Colour::Navy,
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Your score")},
+    {.Kind = ControlKind::Panel,
+     .Name = "PanelScore",
+     .Place = {30, 198, 217, 37},
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "New best score"),
+     .Hidden = true},
+    {.Kind = ControlKind::Label,
+     .Name = "Label11",
+     .Parent = "PanelScore",
+     .Place = {12, 12, 84, 13},
+     .Text = QT_TRANSLATE_NOOP("QObject", "Enter Your Name:"),
+     .TextFit = Fit::Grow},
+    // The field keeps the desktop's colours: black on white on a light desktop, and still
+    // readable on a dark one, where black text would vanish in its dark ground.
+    {.Kind = ControlKind::Field,
+     .Name = "edtScoreName",
+     .Parent = "PanelScore",
+     .Place = {102, 6, 103, 24},
+     .Font = {13},
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Your name for the best score")},
+    {.Kind = ControlKind::Button,
+     .Name = "OKButton",
+     .Place = {102, 244, 73, 33},
+     .Text = QT_TRANSLATE_NOOP("QObject", "OK"),
+     .OnEnter = Enter::PressesAlways},
+};
+
+constexpr ControlRow BestScoresLayout[] = {
+    {.Kind = ControlKind::Button,
+     .Name = "OKButton",
+     .Place = {286, 222, 75, 31},
+     .Text = QT_TRANSLATE_NOOP("QObject", "OK"),
+     .OnEnter = Enter::PressesAlways},
+    // Enter presses "OK" even while "Reset" has the focus: a slip of the key must not wipe the
+    // table. Space still presses a focused "Reset".
+    {.Kind = ControlKind::Button,
+     .Name = "btnReset",
+     .Place = {10, 222, 79, 31},
+     .Text = QT_TRANSLATE_NOOP("QObject", "Reset"),
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Reset the best scores"),
+     .OnEnter = Enter::Never},
+    {.Kind = ControlKind::Pages,
+     .Name = "PageControl1",
+     .Place = {10, 10, 351, 201},
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Best scores by word length")},
+};
+
+constexpr int GridColumnWidth = 100;
+constexpr int GridRowHeight = 24;
+// Each cell carries the grid line on its right and bottom edges, so six rows and three columns
+// fill the 303 x 150 grid exactly.
+constexpr int GridLineWidth = 1;
+constexpr QRect GridPlace{20, 10, 303, 150};
+
+QString versionText() {
+    return QObject::tr("Version %1").arg(QLatin1String(PLIMSO_VERSION));
+}
+
+constexpr ControlRow AboutLayout[] = {
+    {.Kind = ControlKind::Groove,
+     .Name = "Panel1",
+     .Place = {8, 8, 281, 209},
+     .Ground = Colour::White,
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "About Plimso")},
+    {.Kind = ControlKind::Picture,
+     .Name = "Image1",
+     .Parent = "Panel1",
+     .Place = {12, 18, 32, 32},
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Plimso icon")},
+    {.Kind = ControlKind::Label,
+     .Name = "Label1",
+     .Parent = "Panel1",
+     .Place = {48, 12, 128, 37},
+     .TextWords = [] { return ApplicationTitle; },
+     .Font = {32, QFont::Bold, true},
+     .Align = Qt::AlignCenter,
+     .Ink = Colour::Black},
+    // The text just fits its place in MS Sans Serif; a wider stand-in face is narrowed so that
+    // the version number is not cut off.
+    {.Kind = ControlKind::Label,
+     .Name = "Label7",
+     .Parent = "Panel1",
+     .Place = {178, 22, 53, 13},
+     .TextWords = versionText,
+     .Align = Qt::AlignLeft | Qt::AlignVCenter,
+     .TextFit = Fit::Stretch},
+    {.Kind = ControlKind::Picture,
+     .Name = "Image2",
+     .Parent = "Panel1",
+     .Place = {54, 54, 151, 67},
+     .Spoken = QT_TRANSLATE_NOOP("QObject", "Kestrane logo")},
+    {.Kind = ControlKind::Button,
+     .Name = "OKButton",
+     .Place = {119, 224, 75, 33},
+     .Text = QT_TRANSLATE_NOOP("QObject", "OK"),
+     .OnEnter = Enter::PressesAlways},
+};
+
+} // namespace
+
+const DialogFrame WinnerFrame{
+    "frmWinner", QT_TRANSLATE_NOOP("QObject", "We Have A Winner"), {269, 284}};
+
+std::span<const ControlRow> winnerLayout() {
+    return WinnerLayout;
+}
+
+WinnerCaptions winnerCaptions(int player, const GameSettings &settings, const QString &bestName,
+                              const QString &bestScore, int ownScore) {
+    WinnerCaptions captions{
+        .BestName = {bestName, QObject::tr("Best score holder: %1").arg(bestName)},
+        .BestScore = {bestScore, QObject::tr("Best score: %1").arg(bestScore)},
+        .OwnScore = {QString::number(ownScore),
+                     QObject::tr("Your score: %1").arg(QString::number(ownScore))},
+    };
+    if (player == 1 || player == 2) {
+        const QString caption = playerCaption(player);
+        captions.Player = {caption, QObject::tr("Winner: %1").arg(caption)};
+    }
+    if (patternLook(settings.GamePattern)) {
+        const QString title = winnerTitle(settings.GamePattern);
+        captions.Game = {title, gameSpoken(title)};
+    }
+    if (wordLengthLook(settings.WordLength)) {
+        const QString title = wordLengthTitle(settings.WordLength);
+        captions.Length = {title, title};
+    }
+    return captions;
+}
+
+const DialogFrame BestScoresFrame{
+    "frmBestScores", QT_TRANSLATE_NOOP("QObject", "Plimso Best Scores"), {370, 259}};
+
+std::span<const ControlRow> bestScoresLayout() {
+    return BestScoresLayout;
+}
+
+QWidget *makeBestScoresPage(int pageNumber, int wordLength) {
+    auto *sheet = new QWidget;
+    useButtonFace(sheet);
+    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(pageNumber));
+    sheet->setAccessibleName(QObject::tr("%1 letter words").arg(wordLength));
+    return sheet;
+}
+
+// A table to look at only: every cell is a header-coloured fixed cell, and a name too wide for
+// its column is cut off at the edge rather than shortened with an ellipsis.
+QTableWidget *makeBestScoresGrid(QWidget *page, int pageNumber, int wordLength) {
+    auto *grid = new QTableWidget(BestScoresGridRows, BestScoresGridColumns, page);
+    grid->setObjectName(QStringLiteral("StringGrid%1").arg(pageNumber));
+    grid->setAccessibleName(QObject::tr("Best scores for %1 letter words").arg(wordLength));
+    grid->setGeometry(GridPlace);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    for (QHeaderView *header : {grid->horizontalHeader(), grid->verticalHeader()}) {
+        header->setMinimumSectionSize(0);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    grid->horizontalHeader()->setDefaultSectionSize(GridColumnWidth + GridLineWidth);
+    grid->verticalHeader()->setDefaultSectionSize(GridRowHeight + GridLineWidth);
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setShowGrid(true);
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setEnabled(false);
+    presentAsReadOnlyTable(grid);
+    return grid;
+}
+
+QStringList bestScoresHeader() {
+    return {QObject::tr("Game"), QObject::tr("Name"), QObject::tr("Best Score")};
+}
+
+void setGridCell(QTableWidget *grid, int row, int column, const QString &text) {
+    QTableWidgetItem *item = grid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(buttonFace());
+        item->setForeground(toQColor(Colour::Black));
+        grid->setItem(row, column, item);
+    }
+    item->setText(text);
+}
+
+QString bestScoresPageSummary(const QString &pageCaption, const QTableWidget *grid) {
+    QStringList parts{pageCaption};
+    for (int row = 1; row < BestScoresGridRows; ++row) {
+        parts << QObject::tr("%1: %2 %3, %4 %5")
+                     .arg(grid->item(row, 0)->text(), grid->item(0, 1)->text(),
+                          grid->item(row, 1)->text(), grid->item(0, 2)->text(),
+                          grid->item(row, 2)->text());
+    }
+    return parts.join(QStringLiteral(". "));
+}
+
+const DialogFrame AboutFrame{"TAboutBox",
+                             QT_TRANSLATE_NOOP("QObject", "About Plimso"),
+                             {298, 264},
+                             Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint};
+
+std::span<const ControlRow> aboutLayout() {
+    return AboutLayout;
+}
+
+QString helpWindowTitle() {
+    return QObject::tr("Plimso Help");
+}
+
+QString helpTextSpoken() {
+    return QObject::tr("Help text");
+}
+
+} // namespace plimso

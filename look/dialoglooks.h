@@ -1,0 +1,74 @@
+// How the dialogs look and sound: the winner dialog, the Best Scores dialog, the About box and
+// the help window; their frames, their layout tables and the texts they are filled with.
+#pragma once
+
+#include "look/controls.h"
+
+#include "game/facts.h"
+#include "game/gamesettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <span>
+
+class QTableWidget;
+class QWidget;
+
+namespace plimso {
+
+// A caption and what a screen reader speaks for it.
+struct Caption {
+    QString Text;
+    QString Spoken;
+};
+
+extern const DialogFrame WinnerFrame;
+std::span<const ControlRow> winnerLayout();
+
+// What the winner dialog shows for a game: the winner, the game and word length, the best
+// score's holder and score as the store holds them, and the winner's own score. A player,
+// pattern or word length outside the game's tables shows nothing.
+struct WinnerCaptions {
+    std::optional<Caption> Player = std::nullopt;
+    std::optional<Caption> Game = std::nullopt;
+    std::optional<Caption> Length = std::nullopt;
+    Caption BestName = {};
+    Caption BestScore = {};
+    Caption OwnScore = {};
+};
+WinnerCaptions winnerCaptions(int player, const GameSettings &settings, const QString &bestName,
+                              const QString &bestScore, int ownScore);
+
+extern const DialogFrame BestScoresFrame;
+std::span<const ControlRow> bestScoresLayout();
+
+// A page of the Best Scores dialog, for one word length, holding its read-only table.
+QWidget *makeBestScoresPage(int page, int wordLength);
+QTableWidget *makeBestScoresGrid(QWidget *page, int pageNumber, int wordLength);
+// A header row, then one row for each pattern.
+inline constexpr int BestScoresGridRows = 1 + int(PatternTable.size());
+inline constexpr int BestScoresGridColumns = 3;
+
+// The table's first row, which names its columns.
+QStringList bestScoresHeader();
+
+// Sets a cell's text; the cells carry their colours themselves, so that the disabled table
+// reads as plainly as an enabled one instead of greying its text, in the dialog's face on any
+// desktop.
+void setGridCell(QTableWidget *grid, int row, int column, const QString &text);
+
+// What a screen reader says for a page's tab: the page's caption, then each row of its table,
+// so that the page can be heard from the tab that the keyboard reaches.
+QString bestScoresPageSummary(const QString &pageCaption, const QTableWidget *grid);
+
+extern const DialogFrame AboutFrame;
+std::span<const ControlRow> aboutLayout();
+// The colour of the grid lines of the About box's icon, drawn on white.
+inline constexpr Colour AboutIconLines = Colour::Black;
+
+QString helpWindowTitle();
+QString helpTextSpoken();
+
+} // namespace plimso

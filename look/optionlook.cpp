@@ -1,0 +1,68 @@
+#include "optionlook.h"
+
+#include "game/facts.h"
+
+#include <QObject>
+
+#include <algorithm>
+
+namespace plimso {
+
+namespace {
+
+// Every pattern and word length of the rules has its look, and no look stands for one the
+// rules do not know.
+constexpr bool coversTheRules() {
+    if (PatternMenu.size() != PatternTable.size() ||
+        WordLengthMenu.size() != WordLengthTable.size())
+        return false;
+    for (const PatternLook &look : PatternMenu)
+        if (std::none_of(PatternTable.begin(), PatternTable.end(),
+                         [&](const PatternFacts &facts) { return facts.Code == look.Code; }))
+            return false;
+    for (const WordLengthLook &look : WordLengthMenu)
+        if (std::none_of(AllWordLengths.begin(), AllWordLengths.end(),
+                         [&](int length) { return length == look.Length; }))
+            return false;
+    return true;
+}
+static_assert(coversTheRules());
+
+} // namespace
+
+const PatternLook *patternLook(Pattern pattern) {
+    const auto found = std::find_if(PatternMenu.begin(), PatternMenu.end(),
+                                    [&](const PatternLook &look) { return look.Code == pattern; });
+    return found == PatternMenu.end() ? nullptr : &*found;
+}
+
+const WordLengthLook *wordLengthLook(int length) {
+    const auto found =
+        std::find_if(WordLengthMenu.begin(), WordLengthMenu.end(),
+                     [&](const WordLengthLook &look) { return look.Length == length; });
+    return found == WordLengthMenu.end() ? nullptr : &*found;
+}
+
+QString wordLengthMenuCaption(int length) {
+    return QObject::tr("&%1  Letter Words").arg(length);
+}
+
+QString wordLengthTitle(int length) {
+    return QObject::tr("%1 Letter Words").arg(length);
+}
+
+QString wordLengthPageCaption(int length) {
+    return QObject::tr("%1 Letters").arg(length);
+}
+
+QString winnerTitle(Pattern pattern) {
+    const PatternLook *look = patternLook(pattern);
+    return look ? QObject::tr(look->WinnerTitle) : QString();
+}
+
+QString bestScoresTitle(Pattern pattern) {
+    const PatternLook *look = patternLook(pattern);
+    return look ? QObject::tr(look->BestScoresTitle) : QString();
+}
+
+} // namespace plimso

@@ -1,0 +1,64 @@
+// How each pattern and each word length shows: its menu item, the captions of the windows and
+// dialogs, the message for a short guess.
+#pragma once
+
+#include "game/gamesettings.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace plimso {
+
+struct PatternLook {
+    Pattern Code;
+    const char *MenuItem;    // the menu item's object name
+    const char *MenuCaption; // with its access key
+    const char *WinnerTitle; // the winner dialog's name of the game
+    const char *BestScoresTitle;
+};
+
+// In the order the menu shows them: Box Me In stands above X Marks the Spot, although its code
+// is the higher one.
+inline constexpr std::array<PatternLook, 5> PatternMenu{{
+    {Pattern::FourCorners, "FourCorners1", QT_TRANSLATE_NOOP("QObject", "&4 Corners"),
+     QT_TRANSLATE_NOOP("QObject", "4 Corners"), QT_TRANSLATE_NOOP("QObject", "4 Corners")},
+    {Pattern::FiveInARow, "FiveinaRow1", QT_TRANSLATE_NOOP("QObject", "5 in a Ro&w"),
+     QT_TRANSLATE_NOOP("QObject", "5 In-A-Row"), QT_TRANSLATE_NOOP("QObject", "5 in a Row")},
+    {Pattern::Blackout, "BlackOut1", QT_TRANSLATE_NOOP("QObject", "Blac&k Out"),
+     QT_TRANSLATE_NOOP("QObject", "Blackout"), QT_TRANSLATE_NOOP("QObject", "Blackout")},
+    {Pattern::BoxMeIn, "BoxMeIn1", QT_TRANSLATE_NOOP("QObject", "Box Me &In"),
+     QT_TRANSLATE_NOOP("QObject", "Box Me In"), QT_TRANSLATE_NOOP("QObject", "Box Me In")},
+    {Pattern::XMarksTheSpot, "XMarkstheSpot1", QT_TRANSLATE_NOOP("QObject", "X &Marks the Spot"),
+     QT_TRANSLATE_NOOP("QObject", "X Marks the Spot"),
+     QT_TRANSLATE_NOOP("QObject", "X Marks the Spot")},
+}};
+
+struct WordLengthLook {
+    int Length;
+    const char *MenuItem;
+    Qt::Key Shortcut;
+};
+
+inline constexpr std::array<WordLengthLook, 3> WordLengthMenu{{
+    {5, "N05", Qt::Key_F5},
+    {6, "N06", Qt::Key_F6},
+    {7, "N07", Qt::Key_F7},
+}};
+
+// The look of a pattern or a word length; nothing for one outside the tables.
+const PatternLook *patternLook(Pattern pattern);
+const WordLengthLook *wordLengthLook(int length);
+
+// "&5  Letter Words", "5 Letter Words", "5 Letters".
+QString wordLengthMenuCaption(int length);
+QString wordLengthTitle(int length);
+QString wordLengthPageCaption(int length);
+
+// The pattern's title in the winner dialog and in the rows of the Best Scores dialog.
+QString winnerTitle(Pattern pattern);
+QString bestScoresTitle(Pattern pattern);
+
+} // namespace plimso
