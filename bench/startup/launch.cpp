@@ -1,8 +1,10 @@
 #include "launch.h"
 
 #include "processstats.h"
+#include "spawn.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
@@ -13,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <spawn.h>
@@ -40,8 +43,15 @@ constexpr auto idleSpan = 3s;
 // alone.
 constexpr auto settledIdleFromMap = 6s;
 constexpr auto settledIdleSpan = 4s;
+// Once the focus has gone, and once the window is minimised: what the change itself costs
+// (the window's repaint as inactive, the window manager's news) is over before the count.
+constexpr auto settleAfterChange = 1s;
+constexpr auto unfocusedIdleSpan = 3s;
+constexpr auto minimisedIdleSpan = 3s;
 constexpr auto windowTimeout = 15s;
+constexpr auto boxTimeout = 2s;
 constexpr auto settleAfterTyping = 300ms;
+constexpr auto settleBeforeMemory = 1s;
 
 // The client area of both windows, and where in it the game's guess grid lies.
 constexpr int clientHeight = 407;
@@ -72,27 +82,27 @@ private:
 };
 
 // A clean environment: nothing of the caller's Qt or desktop settings leaks into the program.
-std::vector<std::string> environmentFor(const VirtualDisplay &display, const FreshHome &home) {
+std::vector<std::string> environmentFor(const VirtualDisplay &display, const Desktop &desktop,
+                                        const FreshHome &home, const Program &program) {
     std::vector<std::string> environment = {
         "HOME=" + home.path().string(),
         "XDG_CONFIG_HOME=" + (home.path() / ".config").string(),
         "XDG_RUNTIME_DIR=" + (home.path() / "runtime").string(),
         "DISPLAY=" + display.name(),
+        "DBUS_SESSION_BUS_ADDRESS=" + desktop.busAddress(),
         "QT_QPA_PLATFORM=xcb",
     };
+    // A launcher's id names the launch; the window manager shows the launch as busy until the
+    // program's first window ends it.
+    static int launches = 0;
+    if (program.fromLauncher)
+        environment.push_back("DESKTOP_STARTUP_ID=plimso-bench-" + std::to_string(++launches) +
+                              "_TIME0");
     for (const char *kept : {"PATH", "LANG"}) {
         if (const char *value = std::getenv(kept))
             environment.push_back(std::string(kept) + "=" + value);
     }
     return environment;
-}
-
-std::vector<char *> pointers(std::vector<std::string> &strings) {
-    std::vector<char *> result;
-    for (std::string &text : strings)
-        result.push_back(text.data());
-    result.push_back(nullptr);
-    return result;
 }
 
 class RunningProgram {
@@ -113,9 +123,13 @@ public:
         if (spawned != 0)
             throw std::runtime_error("cannot start " + program.path);
     }
-    ~RunningProgram() {
+    ~RunningProgram() { stop(); }
+    void stop() {
+        if (m_pid <= 0)
+            return;
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
     }
     RunningProgram(const RunningProgram &) = delete;
     RunningProgram &operator=(const RunningProgram &) = delete;
@@ -128,28 +142,73 @@ private:
     Clock::time_point m_started;
 };
 
-// Follows the program's top-level windows: which one is mapped first and when it is drawn.
+// Whether the window is one of the program's own, not a frame of the window manager's or the
+// benchmark's own: Qt names its process on each of its windows.
+bool belongsTo(Display *display, Window window, pid_t pid) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    bool own = false;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && count == 1 && format == 32)
+        own = static_cast<pid_t>(*reinterpret_cast<unsigned long *>(data)) == pid;
+    if (data)
+        XFree(data);
+    return own;
+}
+
+// Follows the program's top-level windows: which one is mapped first and when it is drawn,
+// and any other that it shows later, such as a message box.
 struct WindowWatch {
+    pid_t pid = -1;
     std::set<Window> created;
     Window mapped = None;
     Clock::time_point mappedAt{};
     Clock::time_point paintedAt{};
+    bool mainUnmapped = false;
     // While set, the time of the first drawing that touches this rectangle of `mapped`.
     bool watchingRect = false;
     XRectangle rect{};
     Clock::time_point rectDrawnAt{};
+    // The last other window of the program that was mapped, and what became of it.
+    Window box = None;
+    bool boxShown = false;
+    bool boxPainted = false;
 
     void handle(const VirtualDisplay &display, const XEvent &event, Clock::time_point at) {
+        Display *x = display.display();
         if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
-            created.insert(event.xcreatewindow.window);
-            XDamageCreate(display.display(), event.xcreatewindow.window,
-                          XDamageReportRawRectangles);
-        } else if (event.type == MapNotify && mapped == None &&
-                   created.contains(event.xmap.window) && !event.xmap.override_redirect) {
-            mapped = event.xmap.window;
-            mappedAt = at;
+            const Window window = event.xcreatewindow.window;
+            created.insert(window);
+            // A window manager takes the window into a frame of its own, out of the root's
+            // sight: its own events say when it is mapped and unmapped.
+            XSelectInput(x, window, StructureNotifyMask);
+            XDamageCreate(x, window, XDamageReportRawRectangles);
+        } else if (event.type == MapNotify && !event.xmap.override_redirect &&
+                   created.contains(event.xmap.window)) {
+            const Window window = event.xmap.window;
+            if (window == mapped || !belongsTo(x, window, pid))
+                return;
+            if (mapped == None) {
+                mapped = window;
+                mappedAt = at;
+            } else {
+                box = window;
+                boxShown = true;
+                boxPainted = false;
+            }
+        } else if (event.type == UnmapNotify) {
+            if (event.xunmap.window == mapped)
+                mainUnmapped = true;
+            else if (event.xunmap.window == box)
+                boxShown = false;
         } else if (event.type == display.damageEventBase() + XDamageNotify) {
             const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
+            if (damage.drawable == box && boxShown)
+                boxPainted = true;
             if (damage.drawable != mapped || mapped == None)
                 return;
             if (paintedAt == Clock::time_point{})
@@ -181,74 +240,171 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
     return Milliseconds(to - from).count();
 }
 
+// A program running on the display, its windows followed as it goes.
+class Session {
+public:
+    Session(VirtualDisplay &display, const Desktop &desktop, const Program &program)
+        : m_display(display)
+        , m_program(program)
+        , m_running(program, environmentFor(display, desktop, m_home, program), errorLog()) {
+        m_watch.pid = m_running.pid();
+    }
+    ~Session() {
+        // Let the server's news of the ended program pass before the next launch.
+        m_running.stop();
+        XSync(x(), False);
+        pumpFor(0s);
+    }
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    Display *x() const { return m_display.display(); }
+    pid_t pid() const { return m_running.pid(); }
+    Clock::time_point started() const { return m_running.started(); }
+    WindowWatch &watch() { return m_watch; }
+
+    // Waits until `done` holds; throws with `failure` and the program's errors at the deadline.
+    void pumpUntil(Clock::time_point deadline, const std::function<bool()> &done,
+                   const std::string &failure) {
+        if (!m_display.pump(deadline, handler(), done))
+            throw std::runtime_error(m_program.path + " " + failure + ":\n" + readLog(errorLog()));
+    }
+    void pumpTill(Clock::time_point until) {
+        m_display.pump(until, handler(), [] { return false; });
+    }
+    void pumpFor(Clock::duration span) { pumpTill(Clock::now() + span); }
+
+    // The process's CPU time over the span, in milliseconds a second.
+    double cpuPerSecond(Clock::duration span) {
+        const auto from = Clock::now();
+        const std::int64_t before = cpuTimeNs(pid());
+        pumpTill(from + span);
+        const std::int64_t after = cpuTimeNs(pid());
+        const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+        return (after - before) / 1e6 / seconds;
+    }
+
+    double privateDirtyKiB() const { return double(privateMemory(pid()).dirtyKiB); }
+
+    void focus(Window window) {
+        XSetInputFocus(x(), window, RevertToPointerRoot, CurrentTime);
+        XSync(x(), False);
+    }
+
+private:
+    std::function<void(const XEvent &, Clock::time_point)> handler() {
+        return [this](const XEvent &event, Clock::time_point at) {
+            m_watch.handle(m_display, event, at);
+        };
+    }
+    std::filesystem::path errorLog() const { return m_home.path() / "stderr.txt"; }
+
+    VirtualDisplay &m_display;
+    const Program &m_program;
+    FreshHome m_home;
+    WindowWatch m_watch;
+    RunningProgram m_running;
+};
+
+void waitForFirstPaint(Session &session) {
+    session.pumpUntil(
+        session.started() + windowTimeout,
+        [&] { return session.watch().paintedAt != Clock::time_point{}; }, "drew no window");
+}
+
+double timeGuess(Session &session) {
+    WindowWatch &watch = session.watch();
+    for (int i = 0; i < 5; ++i)
+        pressKey(session.x(), XK_z);
+    session.pumpFor(settleAfterTyping);
+
+    Window root = None;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(session.x(), watch.mapped, &root, &x, &y, &width, &height, &border, &depth);
+    const int menuBar = static_cast<int>(height) - clientHeight;
+    watch.rect = {gridLeft, static_cast<short>(menuBar + gridTop), gridRight - gridLeft,
+                  gridBottom - gridTop};
+    watch.watchingRect = true;
+    const auto pressed = Clock::now();
+    pressKey(session.x(), XK_Return);
+    session.pumpUntil(
+        pressed + 2s, [&] { return watch.rectDrawnAt != Clock::time_point{}; },
+        "did not draw the guess");
+    return msBetween(pressed, watch.rectDrawnAt);
+}
+
 } // namespace
 
-LaunchResult measureLaunch(VirtualDisplay &display, const Program &program) {
-    FreshHome home;
-    const auto errorLog = home.path() / "stderr.txt";
-    WindowWatch watch;
-    const auto handle = [&](const XEvent &event, Clock::time_point at) {
-        watch.handle(display, event, at);
-    };
-    const auto idle = [] { return false; };
+LaunchResult measureLaunch(VirtualDisplay &display, const Desktop &desktop,
+                           const Program &program) {
     LaunchResult result;
-    {
-        RunningProgram running(program, environmentFor(display, home), errorLog);
-        const auto started = running.started();
-        if (!display.pump(started + windowTimeout, handle,
-                          [&] { return watch.paintedAt != Clock::time_point{}; }))
-            throw std::runtime_error(program.path + " drew no window:\n" + readLog(errorLog));
-        result.paintedCpuMs = cpuTimeNs(running.pid()) / 1e6;
-        result.mappedMs = msBetween(started, watch.mappedAt);
-        result.paintedMs = msBetween(started, watch.paintedAt);
+    Session session(display, desktop, program);
+    WindowWatch &watch = session.watch();
+    waitForFirstPaint(session);
+    result.paintedCpuMs = cpuTimeNs(session.pid()) / 1e6;
+    result.mappedMs = msBetween(session.started(), watch.mappedAt);
+    result.paintedMs = msBetween(session.started(), watch.paintedAt);
+    if (program.fromLauncher)
+        return result;
 
-        // Without a window manager nobody activates the window; the keyboard focus does, and
-        // so the text cursor blinks as it would on a desktop.
-        XSetInputFocus(display.display(), watch.mapped, RevertToPointerRoot, CurrentTime);
-        XFlush(display.display());
+    // The window manager gives a new window the focus, but may take its time: give it at once,
+    // so that the text cursor blinks from the same moment in every launch.
+    session.focus(watch.mapped);
+    session.pumpTill(watch.mappedAt + memoryAfterMap);
+    const PrivateMemory memory = privateMemory(session.pid());
+    result.privateDirtyMiB = memory.dirtyKiB / 1024.0;
+    result.privateAllMiB = memory.allKiB / 1024.0;
 
-        display.pump(watch.mappedAt + memoryAfterMap, handle, idle);
-        const PrivateMemory memory = privateMemory(running.pid());
-        result.privateDirtyMiB = memory.dirtyKiB / 1024.0;
-        result.privateAllMiB = memory.allKiB / 1024.0;
+    session.pumpTill(watch.mappedAt + idleFromMap);
+    result.idleCpuMsPerSecond = session.cpuPerSecond(idleSpan);
+    session.pumpTill(watch.mappedAt + settledIdleFromMap);
+    result.settledIdleCpuMsPerSecond = session.cpuPerSecond(settledIdleSpan);
 
-        const auto idleCpu = [&](Clock::duration fromMap, Clock::duration span) {
-            display.pump(watch.mappedAt + fromMap, handle, idle);
-            const auto idleStart = Clock::now();
-            const std::int64_t cpuBefore = cpuTimeNs(running.pid());
-            display.pump(idleStart + span, handle, idle);
-            const std::int64_t cpuAfter = cpuTimeNs(running.pid());
-            const double seconds = std::chrono::duration<double>(Clock::now() - idleStart).count();
-            return (cpuAfter - cpuBefore) / 1e6 / seconds;
-        };
-        result.idleCpuMsPerSecond = idleCpu(idleFromMap, idleSpan);
-        result.settledIdleCpuMsPerSecond = idleCpu(settledIdleFromMap, settledIdleSpan);
+    if (program.typesGuess)
+        result.guessRepaintMs = timeGuess(session);
 
-        if (program.typesGuess) {
-            for (int i = 0; i < 5; ++i)
-                pressKey(display.display(), XK_z);
-            display.pump(Clock::now() + settleAfterTyping, handle, idle);
+    session.focus(desktop.otherWindow());
+    session.pumpFor(settleAfterChange);
+    result.unfocusedIdleCpuMsPerSecond = session.cpuPerSecond(unfocusedIdleSpan);
 
-            Window root = None;
-            int x = 0, y = 0;
-            unsigned width = 0, height = 0, border = 0, depth = 0;
-            XGetGeometry(display.display(), watch.mapped, &root, &x, &y, &width, &height, &border,
-                         &depth);
-            const int menuBar = static_cast<int>(height) - clientHeight;
-            watch.rect = {gridLeft, static_cast<short>(menuBar + gridTop), gridRight - gridLeft,
-                          gridBottom - gridTop};
-            watch.watchingRect = true;
-            const auto pressed = Clock::now();
-            pressKey(display.display(), XK_Return);
-            if (!display.pump(pressed + 2s, handle,
-                              [&] { return watch.rectDrawnAt != Clock::time_point{}; }))
-                throw std::runtime_error(program.path + " did not draw the guess");
-            result.guessRepaintMs = msBetween(pressed, watch.rectDrawnAt);
+    desktop.minimise(watch.mapped);
+    session.pumpUntil(
+        Clock::now() + windowTimeout, [&] { return watch.mainUnmapped; }, "was not minimised");
+    session.pumpFor(settleAfterChange);
+    result.minimisedIdleCpuMsPerSecond = session.cpuPerSecond(minimisedIdleSpan);
+    return result;
+}
+
+MessageBoxMemory measureMessageBoxes(VirtualDisplay &display, const Desktop &desktop,
+                                     const Program &program, int boxes) {
+    MessageBoxMemory result;
+    Session session(display, desktop, program);
+    WindowWatch &watch = session.watch();
+    waitForFirstPaint(session);
+    session.focus(watch.mapped);
+    session.pumpTill(watch.mappedAt + memoryAfterMap);
+    // One letter: shorter than any word, so that every Enter shows the box that says so.
+    pressKey(session.x(), XK_a);
+    for (int i = 1; i <= boxes; ++i) {
+        session.focus(watch.mapped);
+        pressKey(session.x(), XK_Return);
+        session.pumpUntil(
+            Clock::now() + boxTimeout, [&] { return watch.boxShown && watch.boxPainted; },
+            "showed no message box for a short guess");
+        // The box's OK button has the focus in the box.
+        session.focus(watch.box);
+        pressKey(session.x(), XK_Return);
+        session.pumpUntil(
+            Clock::now() + boxTimeout, [&] { return !watch.boxShown; },
+            "did not close its message box");
+        if (i == 1) {
+            session.pumpFor(settleBeforeMemory);
+            result.afterOneKiB = session.privateDirtyKiB();
         }
     }
-    // Let the server's news of the ended program pass before the next launch.
-    XSync(display.display(), False);
-    display.pump(Clock::now(), handle, idle);
+    session.pumpFor(settleBeforeMemory);
+    result.afterAllKiB = session.privateDirtyKiB();
     return result;
 }
 

@@ -1,23 +1,30 @@
 // The start-up benchmark: launches the game and a bare Qt window of the same size in turn on a
-// private virtual display and prints how they compare. Absolute times vary from machine to
-// machine and run to run; the ratios of one run are what counts.
+// private virtual desktop and prints how they compare. Absolute times vary from machine to
+// machine and run to run; the ratios and differences of one run are what counts. Exits with 1
+// when a target is missed, so that it can guard a change.
+#include "desktop.h"
 #include "launch.h"
 #include "virtualdisplay.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
+#include <random>
 #include <string>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using startup::LaunchResult;
 using startup::Program;
+
+double medianOf(std::vector<double> list) {
+    std::sort(list.begin(), list.end());
+    const size_t n = list.size();
+    return n % 2 ? list[n / 2] : (list[n / 2 - 1] + list[n / 2]) / 2;
+}
 
 struct Series {
     std::vector<LaunchResult> runs;
@@ -29,22 +36,27 @@ struct Series {
         std::sort(list.begin(), list.end());
         return list;
     }
-    double median(double LaunchResult::*field) const {
-        const auto list = values(field);
-        const size_t n = list.size();
-        return n % 2 ? list[n / 2] : (list[n / 2 - 1] + list[n / 2]) / 2;
-    }
+    double median(double LaunchResult::*field) const { return medianOf(values(field)); }
     double minimum(double LaunchResult::*field) const { return values(field).front(); }
     double maximum(double LaunchResult::*field) const { return values(field).back(); }
 };
 
-const char *verdict(bool met) {
-    return met ? "ok" : "MISSED";
-}
+// Every target checked, and how many were missed.
+struct Targets {
+    int checked = 0;
+    int missed = 0;
+
+    const char *verdict(bool met) {
+        ++checked;
+        if (!met)
+            ++missed;
+        return met ? "ok" : "MISSED";
+    }
+};
 
 void printRow(const char *what, const Series &game, const Series &bare, double LaunchResult::*field,
-              const char *target, double limit) {
-    std::printf("%-34s %8.2f %8.2f  %8.2f %8.2f", what, game.median(field), game.minimum(field),
+              Targets &targets, const char *target = nullptr, double limit = 0) {
+    std::printf("%-38s %8.2f %8.2f  %8.2f %8.2f", what, game.median(field), game.minimum(field),
                 bare.median(field), bare.minimum(field));
     if (bare.median(field) <= 0) {
         std::printf("  %6s\n", "-");
@@ -53,12 +65,21 @@ void printRow(const char *what, const Series &game, const Series &bare, double L
     const double ratio = game.median(field) / bare.median(field);
     std::printf("  %6.2f", ratio);
     if (target)
-        std::printf("   %-7s %s", target, verdict(ratio <= limit));
+        std::printf("   %-7s %s", target, targets.verdict(ratio <= limit));
     std::printf("\n");
+}
+
+// A figure against a limit of its own, not against the bare window's.
+void printLimit(const char *what, double value, const char *unit, const char *target, bool met,
+                Targets &targets) {
+    std::printf("%-62s %+8.2f %-5s  %-9s %s\n", what, value, unit, target, targets.verdict(met));
 }
 
 struct Options {
     int rounds = 11;
+    int boxes = 300;
+    int boxLaunches = 3;
+    unsigned seed = std::random_device{}();
     Program game;
     Program bare;
 };
@@ -67,103 +88,174 @@ Options parse(int argc, char **argv) {
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
+        const char *value = argv[i + 1];
         if (flag == "--rounds")
-            options.rounds = std::max(1, std::atoi(argv[i + 1]));
+            options.rounds = std::max(1, std::atoi(value));
+        else if (flag == "--boxes")
+            options.boxes = std::max(2, std::atoi(value));
+        else if (flag == "--seed")
+            options.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
         else if (flag == "--game")
-            options.game.path = argv[i + 1];
+            options.game.path = value;
         else if (flag == "--bare")
-            options.bare.path = argv[i + 1];
+            options.bare.path = value;
     }
     if (options.game.path.empty() || options.bare.path.empty()) {
-        std::fprintf(stderr, "usage: %s --game PROGRAM --bare BARE_WINDOW [--rounds N]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s --game PROGRAM --bare BARE_WINDOW [--rounds N] [--boxes N] "
+                     "[--seed N]\n",
+                     argv[0]);
         std::exit(2);
     }
     options.game.typesGuess = true;
     return options;
 }
 
-// The game's idle less the bare window with a focused line edit, whose blinking cursor is the
-// least a window with a text field does when left alone.
-void printIdleAgainstEdit(const char *span, const Series &game, const Series &edit,
-                          double LaunchResult::*field, const char *limitNote) {
-    const double extra = game.median(field) - edit.median(field);
-    std::printf("idle CPU %-13s game minus bare with line edit: %+.2f ms/s   ", span, extra);
-    if (limitNote)
-        std::printf("%s\n", limitNote);
-    else
-        std::printf("<= +0.30   %s\n", verdict(extra <= 0.30));
+struct Entry {
+    Program program;
+    Series series;
+};
+
+void printTable(const Entry &game, const Entry &bare, const Entry &edit, const Entry &gameLaunched,
+                const Entry &bareLaunched, Targets &targets) {
+    std::printf("%-38s %17s  %17s  %6s\n", "", "game", "bare window", "game/");
+    std::printf("%-38s %8s %8s  %8s %8s  %6s   %s\n", "", "median", "min", "median", "min", "bare",
+                "target");
+    printRow("launch to window mapped (ms)", game.series, bare.series, &LaunchResult::mappedMs,
+             targets);
+    printRow("launch to first paint (ms)", game.series, bare.series, &LaunchResult::paintedMs,
+             targets, "<= 1.05", 1.05);
+    printRow("  started by a launcher (ms)", gameLaunched.series, bareLaunched.series,
+             &LaunchResult::paintedMs, targets, "<= 1.10", 1.10);
+    printRow("CPU time to first paint (ms)", game.series, bare.series, &LaunchResult::paintedCpuMs,
+             targets, "<= 1.10", 1.10);
+    printRow("  started by a launcher (ms)", gameLaunched.series, bareLaunched.series,
+             &LaunchResult::paintedCpuMs, targets);
+    printRow("private dirty memory at 2 s (MiB)", game.series, bare.series,
+             &LaunchResult::privateDirtyMiB, targets, "<= 1.15", 1.15);
+    printRow("all private memory at 2 s (MiB)", game.series, bare.series,
+             &LaunchResult::privateAllMiB, targets);
+    struct IdleRow {
+        const char *what;
+        double LaunchResult::*field;
+    };
+    const IdleRow idleRows[] = {
+        {"idle CPU, focused, 2.5 to 5.5 s (ms/s)", &LaunchResult::idleCpuMsPerSecond},
+        {"idle CPU, focused, 6 to 10 s (ms/s)", &LaunchResult::settledIdleCpuMsPerSecond},
+        {"idle CPU, unfocused (ms/s)", &LaunchResult::unfocusedIdleCpuMsPerSecond},
+        {"idle CPU, minimised (ms/s)", &LaunchResult::minimisedIdleCpuMsPerSecond},
+    };
+    for (const IdleRow &row : idleRows)
+        printRow(row.what, game.series, bare.series, row.field, targets);
+    for (const IdleRow &row : idleRows) {
+        std::printf("  bare with line edit, %-16.16s %8s %8s  %8.2f %8.2f\n",
+                    row.what + std::string_view("idle CPU, ").size(), "", "",
+                    edit.series.median(row.field), edit.series.minimum(row.field));
+    }
+    std::printf("\n");
+
+    // The bare window with a focused line edit blinks its cursor as the game does: the least
+    // a window with a text field costs when left alone with the focus.
+    const auto extra = [&](double LaunchResult::*field) {
+        return game.series.median(field) - edit.series.median(field);
+    };
+    std::printf(
+        "%-62s %+8.2f %-5s  %s\n", "idle, focused, 2.5 to 5.5 s: game minus bare with line edit",
+        extra(&LaunchResult::idleCpuMsPerSecond), "ms/s", "(timers not yet together: no limit)");
+    const double settled = extra(&LaunchResult::settledIdleCpuMsPerSecond);
+    printLimit("idle, focused, 6 to 10 s: game minus bare with line edit", settled, "ms/s",
+               "<= +0.30", settled <= 0.30, targets);
+    const double unfocused = game.series.median(&LaunchResult::unfocusedIdleCpuMsPerSecond);
+    printLimit("idle, unfocused: game", unfocused, "ms/s", "<= 0.30", unfocused <= 0.30, targets);
+    const double minimised = game.series.median(&LaunchResult::minimisedIdleCpuMsPerSecond);
+    printLimit("idle, minimised: game", minimised, "ms/s", "<= 0.02", minimised <= 0.02, targets);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
     const Options options = parse(argc, argv);
-    Program bareWithEdit = options.bare;
-    bareWithEdit.arguments = {"--line-edit"};
+    Entry game{options.game, {}};
+    Entry bare{options.bare, {}};
+    Entry edit{options.bare, {}};
+    edit.program.arguments = {"--line-edit"};
+    Entry gameLaunched{options.game, {}};
+    gameLaunched.program.fromLauncher = true;
+    Entry bareLaunched{options.bare, {}};
+    bareLaunched.program.fromLauncher = true;
+    std::vector<Entry *> order = {&game, &bare, &edit, &gameLaunched, &bareLaunched};
+
     // Pages of a program that was just built wait in the page cache to be written out; mapped
     // by the program, they would count as its own dirty memory until then.
     sync();
+    Targets targets;
     try {
         startup::VirtualDisplay display;
-        std::printf("Start-up on a virtual display (%s): %d rounds of the game, the bare window "
-                    "and the bare window with a line edit, in turns\n",
-                    display.name().c_str(), options.rounds);
+        startup::Desktop desktop(display);
+        std::printf("Start-up on a virtual desktop (%s: openbox and a private session bus): %d "
+                    "rounds of the game and the bare window, plain, with a line edit, and both "
+                    "started by a launcher, in an order shuffled each round (--seed %u)\n",
+                    display.name().c_str(), options.rounds, options.seed);
         std::fflush(stdout);
-        // One unrecorded round first, so that every program starts from a warm file cache.
-        for (const Program *program :
-             {&options.game, &options.bare, static_cast<const Program *>(&bareWithEdit)})
-            startup::measureLaunch(display, *program);
+        // One unrecorded round first, so that every program starts from a warm file cache and
+        // the bus has started what it starts on demand.
+        for (const Entry *entry : order)
+            startup::measureLaunch(display, desktop, entry->program);
 
-        Series game, bare, edit;
-        const std::vector<std::pair<const Program *, Series *>> order = {
-            {&options.game, &game}, {&options.bare, &bare}, {&bareWithEdit, &edit}};
+        std::mt19937 shuffler(options.seed);
         for (int round = 0; round < options.rounds; ++round) {
-            // Each program takes each place in the round in turn, so none always follows the
-            // same one.
-            for (size_t k = 0; k < order.size(); ++k) {
-                const auto &[program, series] = order[(k + round) % order.size()];
-                series->runs.push_back(startup::measureLaunch(display, *program));
-            }
+            // No program always follows the same one.
+            std::shuffle(order.begin(), order.end(), shuffler);
+            for (Entry *entry : order)
+                entry->series.runs.push_back(
+                    startup::measureLaunch(display, desktop, entry->program));
             std::fprintf(stderr, "\rround %d of %d", round + 1, options.rounds);
         }
         std::fprintf(stderr, "\n");
 
-        std::printf("%-34s %17s  %17s  %6s\n", "", "game", "bare window", "game/");
-        std::printf("%-34s %8s %8s  %8s %8s  %6s   %s\n", "", "median", "min", "median", "min",
-                    "bare", "target");
-        printRow("launch to window mapped (ms)", game, bare, &LaunchResult::mappedMs, nullptr, 0);
-        printRow("launch to first paint (ms)", game, bare, &LaunchResult::paintedMs, "<= 1.10",
-                 1.10);
-        printRow("CPU time to first paint (ms)", game, bare, &LaunchResult::paintedCpuMs, nullptr,
-                 0);
-        printRow("private dirty memory at 2 s (MiB)", game, bare, &LaunchResult::privateDirtyMiB,
-                 "<= 1.25", 1.25);
-        printRow("all private memory at 2 s (MiB)", game, bare, &LaunchResult::privateAllMiB,
-                 nullptr, 0);
-        printRow("idle CPU, 2.5 to 5.5 s (ms/s)", game, bare, &LaunchResult::idleCpuMsPerSecond,
-                 nullptr, 0);
-        printRow("idle CPU, 6 to 10 s (ms/s)", game, bare, &LaunchResult::settledIdleCpuMsPerSecond,
-                 nullptr, 0);
-        for (const auto &[what, field] :
-             {std::pair{"  bare with line edit, 2.5 to 5.5 s", &LaunchResult::idleCpuMsPerSecond},
-              std::pair{"  bare with line edit, 6 to 10 s",
-                        &LaunchResult::settledIdleCpuMsPerSecond}})
-            std::printf("%-34s %8s %8s  %8.2f %8.2f\n", what, "", "", edit.median(field),
-                        edit.minimum(field));
-        // Until the logo's timer and the cursor's wake together, the logo has repaints of its own.
-        printIdleAgainstEdit("2.5 to 5.5 s,", game, edit, &LaunchResult::idleCpuMsPerSecond,
-                             "(timers not yet together: no limit)");
-        printIdleAgainstEdit("6 to 10 s,", game, edit, &LaunchResult::settledIdleCpuMsPerSecond,
-                             nullptr);
+        std::vector<double> growth;
+        std::vector<startup::MessageBoxMemory> boxRuns;
+        for (int i = 0; i < options.boxLaunches; ++i) {
+            boxRuns.push_back(
+                startup::measureMessageBoxes(display, desktop, game.program, options.boxes));
+            growth.push_back(boxRuns.back().afterAllKiB - boxRuns.back().afterOneKiB);
+            std::fprintf(stderr, "\rmessage boxes: launch %d of %d", i + 1, options.boxLaunches);
+        }
+        std::fprintf(stderr, "\n");
+
+        printTable(game, bare, edit, gameLaunched, bareLaunched, targets);
+        const double boxGrowth = medianOf(growth);
+        const std::string what = "private dirty memory after " + std::to_string(options.boxes) +
+                                 " message boxes minus after one";
+        printLimit(what.c_str(), boxGrowth, "KiB", "<= +200", boxGrowth <= 200, targets);
+        std::printf("  (median of %d launches; after one box:", options.boxLaunches);
+        for (const auto &run : boxRuns)
+            std::printf(" %.0f", run.afterOneKiB);
+        std::printf(" KiB; growth:");
+        for (double kib : growth)
+            std::printf(" %+.0f", kib);
+        std::printf(" KiB)\n");
+
         // The key travels through the X server and back, as a player's would.
-        const double guess = game.median(&LaunchResult::guessRepaintMs);
-        std::printf("guess: Enter to grid repainted: median %.2f ms, min %.2f, max %.2f   <= 2   "
+        const double guess = game.series.median(&LaunchResult::guessRepaintMs);
+        std::printf("guess: Enter to grid repainted: median %.2f ms, min %.2f, max %.2f %13s  %-9s "
                     "%s\n",
-                    guess, game.minimum(&LaunchResult::guessRepaintMs),
-                    game.maximum(&LaunchResult::guessRepaintMs), verdict(guess <= 2.0));
+                    guess, game.series.minimum(&LaunchResult::guessRepaintMs),
+                    game.series.maximum(&LaunchResult::guessRepaintMs), "", "<= 2",
+                    targets.verdict(guess <= 2.0));
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "start-up benchmark: %s\n", failure.what());
-        return 1;
+        return 2;
     }
-    return 0;
+
+    std::printf("\n%d of %d targets met. ", targets.checked - targets.missed, targets.checked);
+    if (targets.missed == 0) {
+        std::printf("\n");
+        return 0;
+    }
+    std::printf("MISSED: in this run the game's figure is beyond the target on that line (a "
+                "ratio to the bare window's median, or a limit of its own). One run can miss by "
+                "chance on a busy machine; run again when it is quieter before deciding. The "
+                "benchmark exits with 1.\n");
+    return 1;
 }

@@ -1,9 +1,9 @@
 #include "processstats.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <time.h>
 
 namespace startup {
 
@@ -27,16 +27,12 @@ PrivateMemory privateMemory(pid_t pid) {
 }
 
 std::int64_t cpuTimeNs(pid_t pid) {
-    std::int64_t total = 0;
-    std::error_code error;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        std::int64_t runNs = 0;
-        if (schedstat >> runNs)
-            total += runNs;
-    }
-    return total;
+    // The process's own CPU clock counts every thread it ever had, those that have ended too.
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0)
+        return -1;
+    return std::int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
 } // namespace startup

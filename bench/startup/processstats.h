@@ -1,5 +1,4 @@
-// What a running process costs, read from /proc: its private memory and the CPU time of all
-// its threads.
+// What a running process costs: its private memory, from /proc, and its CPU time.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +17,8 @@ struct PrivateMemory {
 // From smaps_rollup; -1 where unreadable.
 PrivateMemory privateMemory(pid_t pid);
 
-// CPU time so far of every thread the process has now, in nanoseconds, from each thread's
-// schedstat (far finer than the clock ticks of /proc/PID/stat).
+// CPU time so far of the whole process in nanoseconds, the threads that have ended included;
+// -1 when it cannot be read.
 std::int64_t cpuTimeNs(pid_t pid);
 
 } // namespace startup

@@ -1,19 +1,13 @@
 #include "virtualdisplay.h"
 
+#include "spawn.h"
+
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char **environ;
 
 namespace startup {
 
@@ -25,45 +19,22 @@ int ignoreXErrors(Display *, XErrorEvent *) {
     return 0;
 }
 
-// Xvfb writes the display number it chose to this descriptor once it accepts clients.
-std::string readDisplayNumber(int fd) {
-    std::string number;
-    pollfd wait{fd, POLLIN, 0};
-    while (poll(&wait, 1, 10000) > 0) {
-        char c = 0;
-        if (read(fd, &c, 1) != 1 || c == '\n')
-            break;
-        number += c;
-    }
-    return number;
-}
-
 } // namespace
 
 VirtualDisplay::VirtualDisplay() {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        throw std::runtime_error("cannot make a pipe for Xvfb");
-    const std::string fd = std::to_string(pipeFds[1]);
-    const char *argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
-                          "1280x1024x24", "-nolisten",  "tcp",      "-noreset", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned =
-        posix_spawnp(&m_server, "Xvfb", &actions, nullptr, const_cast<char **>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (spawned != 0) {
-        close(pipeFds[0]);
+    // Xvfb writes the display number it chose to the report descriptor once it accepts clients.
+    Started server;
+    try {
+        server = startHelper({"Xvfb", "-displayfd", ReportDescriptor, "-screen", "0",
+                              "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                             {});
+    } catch (const std::runtime_error &) {
         throw std::runtime_error("cannot start Xvfb (is the xvfb package installed?)");
     }
-    const std::string number = readDisplayNumber(pipeFds[0]);
-    close(pipeFds[0]);
-    if (number.empty())
+    m_server = server.pid;
+    if (server.report.empty())
         throw std::runtime_error("Xvfb did not start");
-    m_name = ":" + number;
+    m_name = ":" + server.report;
 
     m_display = XOpenDisplay(m_name.c_str());
     if (!m_display)
@@ -82,10 +53,7 @@ VirtualDisplay::VirtualDisplay() {
 VirtualDisplay::~VirtualDisplay() {
     if (m_display)
         XCloseDisplay(m_display);
-    if (m_server > 0) {
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
-    }
+    stopHelper(m_server);
 }
 
 bool VirtualDisplay::pump(Clock::time_point deadline,
