@@ -99,7 +99,8 @@ soak: deps
 	QT_QPA_PLATFORM=offscreen ./build/check/soak/plimso_windowsoak --runs 20 --actions 500 $(SOAK_SEED)
 
 # The model and window benchmarks, then the start-up of the game beside a bare Qt window on a
-# private virtual display; ROUNDS=n changes the number of start-up rounds.
+# private virtual desktop; ROUNDS=n changes the number of start-up rounds. Fails when a target
+# of the start-up benchmark is missed.
 ROUNDS ?= 11
 bench: check-deps
 	cmake --preset release
