@@ -116,11 +116,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
 void TForm1::startNewGame() {
     StartNewGame(m_settings, m_state, m_random, m_clock,
                  std::bind_front(&BestScoreTable::UpdateBestMeter, &m_bestScores));
-    tellInGuessField(newGameSpoken(m_settings, m_state));
+    tellInGuessField({.Kind = MoveKind::NewGame});
 }
 
-void TForm1::tellInGuessField(const QString &news) {
-    m_guessFieldNews = news;
+void TForm1::tellInGuessField(const Move &move) {
+    m_lastMove = move;
     m_newsToTell = true;
 }
 
@@ -157,7 +157,7 @@ void TForm1::EnterGuessClick() {
     guarded([&] {
         outcome = CheckGuess(m_settings, m_state, m_random);
         if (outcome == GuessOutcome::Evaluated)
-            tellInGuessField(guessSpoken(m_state, m_state.GuessRow - 1));
+            tellInGuessField({.Kind = MoveKind::Guess, .GuessNumber = m_state.GuessRow - 1});
     });
     switch (outcome) {
     case GuessOutcome::TooShort:
@@ -184,7 +184,7 @@ void TForm1::btnPanelYesClick() {
     guarded([&] {
         outcome = ContinueAfterSuccess(m_settings, m_state, m_random);
         // The slots are emptied by now; the card still shows what they marked.
-        tellInGuessField(afterMarkingSpoken(m_state, player, drawn));
+        tellInGuessField({.Kind = MoveKind::Marked, .Player = player, .Drawn = drawn});
     });
     if (outcome == ContinueOutcome::Win) {
         // The marked card and the drawn numbers stay on screen while the winner is named.
@@ -197,7 +197,7 @@ void TForm1::btnPanelYesClick() {
 void TForm1::btnPanelSorryClick() {
     guarded([this] {
         ContinueAfterFailure(m_settings, m_state, m_random);
-        tellInGuessField(turnSpoken(m_state));
+        tellInGuessField({.Kind = MoveKind::NextTurn});
     });
     focusGuessField();
 }
@@ -300,7 +300,7 @@ void TForm1::render() {
     // description when the focus arrives.
     QWidget *carrier = newsControl();
     const QString before = carrier->accessibleDescription();
-    setSpokenDescription(m_edtGuess, m_guessFieldNews);
+    setSpokenDescription(m_edtGuess, moveSpoken(m_lastMove, m_settings, m_state));
     setSpokenDescription(
         m_btnPanelYes, m_state.PanelYesVisible ? foundWordSpoken(m_settings, m_state) : QString());
     setSpokenDescription(m_btnPanelSorry, m_state.PanelSorryVisible

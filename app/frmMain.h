@@ -9,6 +9,7 @@
 #include "look/controls.h"
 #include "look/look.h"
 #include "look/menulook.h"
+#include "look/spoken.h"
 #include "scores/bestscores.h"
 
 #include <QMainWindow>
@@ -105,8 +106,9 @@ private:
     // The control that tells a move's news: the guess field, or the Continue of a result
     // panel that covers it.
     QWidget *newsControl() const;
-    // What the guess field tells next; the next render tells it even if the text is the same.
-    void tellInGuessField(const QString &news);
+    // The move the guess field tells of next; the next render tells it even if its words are
+    // the same as the last move's.
+    void tellInGuessField(const Move &move);
     // After a menu command, the focus goes back from the menu bar to where it was before the
     // menu opened, and a screen reader is told where it is.
     void focusAfterMenu();
@@ -165,9 +167,10 @@ private:
 
     bool m_placed = false;
     bool m_startUpFinished = false;
-    // What a screen reader hears when the focus lands in the guess field: the last guess's
-    // verdicts, what a Continue marked and whose turn it is, or that a new game began.
-    QString m_guessFieldNews;
+    // What the guess field tells a screen reader of when the focus lands in it: the last guess,
+    // what a Continue marked, the turn passed on, or a new game. Its words are worked out as
+    // the field is rendered.
+    Move m_lastMove;
     // A move has news that the next render tells, where the focus is.
     bool m_newsToTell = false;
     // Where the focus was before the menu bar took it, and whether a menu opened since the

@@ -213,7 +213,7 @@ WinnerCaptions winnerCaptions(int player, const GameSettings &settings, const QS
     }
     if (patternLook(settings.GamePattern)) {
         const QString title = winnerTitle(settings.GamePattern);
-        captions.Game = {title, gameSpoken(title)};
+        captions.Game = {title, gameTitleSpoken(title)};
     }
     if (wordLengthLook(settings.WordLength)) {
         const QString title = wordLengthTitle(settings.WordLength);

@@ -120,12 +120,12 @@ QString drawSlotAccessibleName(int slot, std::int32_t number) {
         .arg(number == NoNumber ? QObject::tr("empty") : numberText(number));
 }
 
-QString gameSpoken(const QString &title) {
+QString gameTitleSpoken(const QString &title) {
     return QObject::tr("Game: %1").arg(title);
 }
 
 QString gameLabelAccessibleName(std::optional<Pattern> pattern) {
-    return gameSpoken(gameLabelCaption(pattern));
+    return gameTitleSpoken(gameLabelCaption(pattern));
 }
 
 QString playerLabelAccessibleName(int player) {

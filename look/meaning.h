@@ -58,7 +58,7 @@ QString cardCellAccessibleName(int player, int row, int column, const CardCell &
 QString drawSlotAccessibleName(int slot, std::int32_t number);
 QString gameLabelAccessibleName(std::optional<Pattern> pattern);
 // "Game: " and the game's title, in the main window and the winner dialog alike.
-QString gameSpoken(const QString &title);
+QString gameTitleSpoken(const QString &title);
 QString playerLabelAccessibleName(int player);
 QString shownWordAccessibleName(const QString &word);
 QString sorryPanelAccessibleName(const QString &word);

@@ -160,4 +160,18 @@ QString newGameSpoken(const GameSettings &settings, const GameState &state) {
     return QObject::tr("New game: %1. %2").arg(gameSpoken(settings), turnSpoken(state));
 }
 
+QString moveSpoken(const Move &move, const GameSettings &settings, const GameState &state) {
+    switch (move.Kind) {
+    case MoveKind::Guess:
+        return guessSpoken(state, move.GuessNumber);
+    case MoveKind::Marked:
+        return afterMarkingSpoken(state, move.Player, move.Drawn);
+    case MoveKind::NextTurn:
+        return turnSpoken(state);
+    case MoveKind::NewGame:
+        break;
+    }
+    return newGameSpoken(settings, state);
+}
+
 } // namespace plimso

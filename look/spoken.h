@@ -48,4 +48,23 @@ QString gameSpoken(const GameSettings &settings);
 // "New game: 6 letter words, Four Corners, 2 players. Player 1's turn, word 1".
 QString newGameSpoken(const GameSettings &settings, const GameState &state);
 
+// The player's last move, which the guess field tells of once the focus is back in it.
+enum class MoveKind {
+    NewGame,
+    Guess,    // a guess was evaluated
+    Marked,   // the success panel's Continue marked the drawn numbers
+    NextTurn, // the failure panel's Continue passed the turn on
+};
+
+struct Move {
+    MoveKind Kind = MoveKind::NewGame;
+    int GuessNumber = 0; // the guess's row
+    int Player = 1;      // whose card the numbers were marked on
+    DrawSlots Drawn{};   // the numbers marked
+};
+
+// What the guess field tells after the move, from the game as it stands after it: a new game,
+// the guess's verdicts, what was marked and whose turn it is, or whose turn it is.
+QString moveSpoken(const Move &move, const GameSettings &settings, const GameState &state);
+
 } // namespace plimso
