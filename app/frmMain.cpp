@@ -257,18 +257,29 @@ void TForm1::render() {
         }
     }
     for (int p = 1; p <= 2; ++p) {
+        // Player 2's hidden card tells a screen reader nothing of each new deal: its cells
+        // are named by their places alone until it shows.
+        const bool heard = p == 1 || m_settings.PlayerCount == 2;
         for (int r = 1; r <= CardSide; ++r) {
             for (int c = 1; c <= CardSide; ++c) {
                 const CardCell cell = m_state.cardCell(p, r, c);
-                std::optional<CardCell> &shown = m_shownCards.at(p - 1).at(cardIndex(r, c));
-                if (shown == cell)
-                    continue;
-                shown = cell;
-                QLabel *label = m_cards.at(p - 1).at(cardIndex(r, c));
-                label->setText(cardCellText(cell));
-                const CellColours colours = cardCellColours(p, cell.Mark);
-                setLabelColours(label, colours.Background, colours.Text);
-                setSpokenName(label, cardCellAccessibleName(p, r, c, cell));
+                const int k = cardIndex(r, c);
+                QLabel *label = m_cards.at(p - 1).at(k);
+                std::optional<CardCell> &shown = m_shownCards.at(p - 1).at(k);
+                if (shown != cell) {
+                    shown = cell;
+                    label->setText(cardCellText(cell));
+                    const CellColours colours = cardCellColours(p, cell.Mark);
+                    setLabelColours(label, colours.Background, colours.Text);
+                }
+                std::optional<CardCell> &named = m_namedCards.at(p - 1).at(k);
+                if (!heard) {
+                    named.reset();
+                    setSpokenName(label, cardCellPlaceName(p, r, c));
+                } else if (named != cell) {
+                    named = cell;
+                    setSpokenName(label, cardCellAccessibleName(p, r, c, cell));
+                }
             }
         }
     }

@@ -142,6 +142,8 @@ private:
     // working out its colours and spoken name again is most of a render's cost.
     std::array<std::array<std::optional<GridCell>, GridColumns>, GridRows> m_shownGrid{};
     std::array<std::array<std::optional<CardCell>, CardCellCount>, 2> m_shownCards{};
+    // What each card cell last told a screen reader.
+    std::array<std::array<std::optional<CardCell>, CardCellCount>, 2> m_namedCards{};
     std::array<std::optional<std::int32_t>, DrawSlotCount> m_shownSlots{};
     QLabel *m_labelGame = nullptr;
     QLabel *m_labelPlayer = nullptr;

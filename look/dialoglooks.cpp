@@ -261,7 +261,11 @@ QTableWidget *makeBestScoresGrid(QWidget *page, int pageNumber, int wordLength) 
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::NoFocus);
-    grid->setEnabled(false);
+    // Out of the mouse's and the keyboard's reach, as a disabled grid would be, without being
+    // disabled: disabling it would tell a screen reader of each of its scroll bars and corners
+    // that it changed, some hundred events each time the dialog is made.
+    grid->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grid->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
     presentAsReadOnlyTable(grid);
     return grid;
 }

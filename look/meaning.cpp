@@ -104,9 +104,12 @@ QString gridCellAccessibleName(int row, int column, const GridCell &cell) {
     return place + QStringLiteral(": %1, %2").arg(cell.Letter, verdictWords(cell.Verdict));
 }
 
+QString cardCellPlaceName(int player, int row, int column) {
+    return QObject::tr("Player %1 card row %2, column %3").arg(player).arg(row).arg(column);
+}
+
 QString cardCellAccessibleName(int player, int row, int column, const CardCell &cell) {
-    const QString place =
-        QObject::tr("Player %1 card row %2, column %3").arg(player).arg(row).arg(column);
+    const QString place = cardCellPlaceName(player, row, column);
     if (cell.Mark == CardMark::FreeSquare)
         return place + QObject::tr(": free square");
     const QString mark =

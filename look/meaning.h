@@ -55,6 +55,8 @@ QString verdictWords(LetterVerdict verdict);
 // What a screen reader speaks for each control that shows the game.
 QString gridCellAccessibleName(int row, int column, const GridCell &cell);
 QString cardCellAccessibleName(int player, int row, int column, const CardCell &cell);
+// "Player 2 card row 1, column 5", for a cell of a card that is not shown.
+QString cardCellPlaceName(int player, int row, int column);
 QString drawSlotAccessibleName(int slot, std::int32_t number);
 QString gameLabelAccessibleName(std::optional<Pattern> pattern);
 // "Game: " and the game's title, in the main window and the winner dialog alike.

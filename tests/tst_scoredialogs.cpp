@@ -337,7 +337,16 @@ void TestScoreDialogs::bestScoreGridsShowThreeColumnsAndSixRows() {
             QCOMPARE(grid->columnWidth(column), 101);
         for (int row = 0; row < 6; ++row)
             QCOMPARE(grid->rowHeight(row), 25);
-        QVERIFY(!grid->isEnabled());
+        // Out of the mouse's reach: a click on a cell of the page on show moves nothing and
+        // selects nothing.
+        if (grid->isVisible()) {
+            const QTableWidgetItem *current = grid->currentItem();
+            const QPoint cell = grid->visualItemRect(grid->item(2, 1)).center();
+            QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
+                              grid->viewport()->mapTo(&dialog, cell));
+            QCOMPARE(grid->currentItem(), current);
+            QVERIFY(grid->selectedItems().isEmpty());
+        }
         QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
         QCOMPARE(grid->selectionMode(), QAbstractItemView::NoSelection);
         QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
