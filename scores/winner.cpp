@@ -4,6 +4,7 @@
 
 #include "look/controls.h"
 #include "look/dialoglooks.h"
+#include "look/spoken.h"
 #include "look/windowlook.h"
 
 #include <QFrame>
@@ -59,6 +60,10 @@ void TfrmWinner::keyPressEvent(QKeyEvent *event) {
 }
 
 void TfrmWinner::FormActivate() {
+    // A screen reader reads the dialog's description as it opens, before the dialog itself:
+    // what the winning Continue marked and the line that won, which the window beneath says
+    // only to the eye.
+    setAccessibleDescription(winSpoken(m_settings, m_state));
     m_newBestPanel->hide();
     const auto entry = m_table.BestScoreFor(m_settings.GamePattern, m_settings.WordLength);
     const WinnerCaptions captions =

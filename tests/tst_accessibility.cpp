@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <array>
+#include <memory>
 #include <set>
 
 using namespace plimso;
@@ -115,6 +117,7 @@ private slots:
     void newGameIsToldWhereTheFocusStays();
     void newGameUnderAResultPanelIsToldOnItsContinue_data();
     void newGameUnderAResultPanelIsToldOnItsContinue();
+    void winnerDialogFirstTellsTheMarksAndTheLineThatWon();
     void bestScoresReadByRowAndColumn();
     void menuItemsSayCheckedAndNotChecked();
     void helpTextHasACaretThatMovesByLine();
@@ -389,6 +392,77 @@ void TestAccessibility::newGameUnderAResultPanelIsToldOnItsContinue() {
     QCOMPARE(child("edtGuess")->accessibleDescription(),
              found ? QStringLiteral("No numbers to mark. Player 1's turn, word 2")
                    : QStringLiteral("Player 1's turn, word 2"));
+}
+
+void TestAccessibility::winnerDialogFirstTellsTheMarksAndTheLineThatWon() {
+    // Shared with the answer, which stays armed until a winner dialog appears.
+    struct Seen {
+        QStringList drawn;
+        QString told;
+        QString expected;
+        bool won = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    TForm1 *window = m_window.get();
+    answerNextModal([seen, window](QWidget *dialog) {
+        seen->won = true;
+        seen->told = dialog->accessibleDescription();
+        // What the card says to a reader as the dialog opens over it.
+        std::array<std::array<bool, 5>, 5> marked{};
+        QStringList markedNumbers;
+        for (int row = 1; row <= 5; ++row) {
+            for (int column = 1; column <= 5; ++column) {
+                const QString name =
+                    window->findChild<QWidget *>(QStringLiteral("Card1R%1C%2").arg(row).arg(column))
+                        ->accessibleName();
+                const bool isMarked = name.endsWith(QLatin1String(", marked"));
+                marked.at(row - 1).at(column - 1) = isMarked;
+                if (isMarked)
+                    markedNumbers << name.section(u' ', -2, -2).chopped(1);
+            }
+        }
+        QStringList numbers;
+        for (const QString &number : std::as_const(seen->drawn)) {
+            if (markedNumbers.contains(number))
+                numbers << number;
+        }
+        const auto full = [](auto cell) {
+            for (int i = 0; i < 5; ++i) {
+                if (!cell(i))
+                    return false;
+            }
+            return true;
+        };
+        QStringList lines;
+        for (int r = 0; r < 5; ++r) {
+            if (full([&](int i) { return marked.at(r).at(i); }))
+                lines << QStringLiteral("row %1").arg(r + 1);
+        }
+        for (int c = 0; c < 5; ++c) {
+            if (full([&](int i) { return marked.at(i).at(c); }))
+                lines << QStringLiteral("column %1").arg(c + 1);
+        }
+        if (full([&](int i) { return marked.at(i).at(i); }))
+            lines << QStringLiteral("the diagonal from the top left");
+        if (full([&](int i) { return marked.at(i).at(4 - i); }))
+            lines << QStringLiteral("the diagonal from the top right");
+        const QString last = lines.isEmpty() ? QString() : lines.takeLast();
+        seen->expected = QStringLiteral("Marked on player 1's card: %1. Player 1 wins with %2")
+                             .arg(numbers.join(QStringLiteral(", ")),
+                                  lines.isEmpty() ? last
+                                                  : lines.join(QStringLiteral(", ")) +
+                                                        QStringLiteral(" and ") + last);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    for (int word = 0; word < 40 && !seen->won; ++word) {
+        typeGuess(m_window->state().SecretWord);
+        seen->drawn.clear();
+        for (int slot = 1; slot <= 10; ++slot)
+            seen->drawn << child<QLabel>(qPrintable(QStringLiteral("W%1").arg(slot)))->text();
+        QTest::keyClick(child<QPushButton>("btnPanelYes"), Qt::Key_Return);
+    }
+    QVERIFY2(seen->won, "five in a row is won within forty words");
+    QCOMPARE(seen->told, seen->expected);
 }
 
 void TestAccessibility::bestScoresReadByRowAndColumn() {
