@@ -1,5 +1,6 @@
 #include "best.h"
 
+#include "excerpt.h"
 #include "failurebox.h"
 
 #include "look/controls.h"
@@ -66,8 +67,8 @@ void TfrmBestScores::Fill() {
             const Pattern pattern = AllPatterns.at(row - 1);
             setGridCell(grid, row, 0, bestScoresTitle(pattern));
             const auto entry = m_table.BestScoreFor(pattern, length);
-            setGridCell(grid, row, 1, entry ? entry->Name : QString());
-            setGridCell(grid, row, 2, entry ? entry->Score : QString());
+            setGridCell(grid, row, 1, entry ? shownPart(entry->Name) : QString());
+            setGridCell(grid, row, 2, entry ? shownPart(entry->Score) : QString());
         }
         m_pages->tabBar()->setAccessibleTabName(int(page), pageSummary(int(page)));
     }

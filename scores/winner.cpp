@@ -1,5 +1,6 @@
 #include "winner.h"
 
+#include "excerpt.h"
 #include "failurebox.h"
 
 #include "look/controls.h"
@@ -66,9 +67,9 @@ void TfrmWinner::FormActivate() {
     setAccessibleDescription(winSpoken(m_settings, m_state));
     m_newBestPanel->hide();
     const auto entry = m_table.BestScoreFor(m_settings.GamePattern, m_settings.WordLength);
-    const WinnerCaptions captions =
-        winnerCaptions(m_state.CurrentPlayer, m_settings, entry ? entry->Name : QString(),
-                       entry ? entry->Score : QString(), m_state.WordCount);
+    const WinnerCaptions captions = winnerCaptions(
+        m_state.CurrentPlayer, m_settings, entry ? shownPart(entry->Name) : QString(),
+        entry ? shownPart(entry->Score) : QString(), m_state.WordCount);
     const auto show = [](QLabel *label, const std::optional<Caption> &caption) {
         if (caption)
             setCaption(label, caption->Text, caption->Spoken);

@@ -161,6 +161,7 @@ private slots:
     void winnerReportsAStoreThatCannotBeWritten();
     void markupIsShownAsWritten_data();
     void markupIsShownAsWritten();
+    void hugeStoredTextsAreLaidOutOnlyAsFarAsTheyShow();
 
     void pagesShowTheTable();
     void resetWritesTheDefaultsAndRefills();
@@ -844,6 +845,32 @@ void TestScoreDialogs::markupIsShownAsWritten() {
     // Drawn as well as laid out.
     dialog->grab();
     QVERIFY(!watch.opened());
+}
+
+void TestScoreDialogs::hugeStoredTextsAreLaidOutOnlyAsFarAsTheyShow() {
+    const QString huge = QStringLiteral("Ann Lee ").repeated(125'000);
+    StoreValues values = defaultStore();
+    values["Name5"] = huge;
+    values["ScoreOut"] = QString(1'000'000, u'7');
+    auto table = loadedTable(values);
+    QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5)->Name, huge);
+
+    TfrmWinner winner(*table, m_settings, m_state);
+    winner.show();
+    auto *holder = child<QLabel>(winner, "BestScoreName");
+    QCOMPARE(holder->text(), huge.left(1024));
+    QCOMPARE(holder->accessibleName(), "Best score holder: " + huge.left(1024));
+    // What the player sees is what a longer text would show.
+    const QImage shown = holder->grab().toImage();
+    holder->setText(huge.left(4096));
+    QCOMPARE(holder->grab().toImage(), shown);
+
+    TfrmBestScores best(*table);
+    best.show();
+    QCOMPARE(cellText(best, 1, 2, 1), huge.left(1024));
+    QCOMPARE(cellText(best, 1, 3, 2), QString(1024, u'7'));
+    // Texts of an ordinary length are given whole.
+    QCOMPARE(cellText(best, 1, 1, 1), QStringLiteral("Kestrane"));
 }
 
 void TestScoreDialogs::pagesShowTheTable() {
