@@ -62,12 +62,14 @@ public:
     // The file of the store, as messages name it.
     const QString &storeLocation() const;
 
-    // Fills the table from the store and writes the defaults where the store is new, or lacks
-    // the six- and seven-letter entries. A store file that is not one this game wrote (not
-    // text, not parseable, values of something else) is moved aside, never overwritten, and
-    // the load goes on as with an empty store; the result then tells the player where the old
-    // file was kept. The save operations below do the same should such a file appear later.
-    // Files that killed saves left behind are removed first.
+    // Fills the table from the store and writes the defaults where the store is new, or those
+    // of the six- and seven-letter entries that it lacks where it has no "Name46". Whatever
+    // else a settings file holds is kept. A store file that is not a settings file at all (not
+    // text, or lines that are none of settings, section headers and comments) is moved aside,
+    // never overwritten, and the load goes on as with an empty store; the result then tells the
+    // player where the old file was kept (and so does the failure, should the save then fail).
+    // The save operations below do the same should such a file appear later. New files that
+    // killed saves left behind are removed first.
     std::optional<QString> LoadBestScores();
 
     // Fills the table as LoadBestScores would, defaults included, but writes nothing and

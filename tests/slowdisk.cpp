@@ -1,7 +1,10 @@
 // A slow and watched disk for the store writer, when a test asks for one through the
 // environment: PLIMSO_TEST_FSYNC_MS makes every sync of a file's data wait that many
-// milliseconds first, and PLIMSO_TEST_TRACE names a file that gets a line for each rename
-// ("rename TO") and each sync of a folder ("sync-folder PATH"), in the order they happen.
+// milliseconds first; PLIMSO_TEST_LOCK_CLOSE_MS makes the closing of a lock file that still
+// has its name ("*.lock") return that many milliseconds late, the moment in which a holder that
+// closes its lock before removing it is most easily overtaken; and PLIMSO_TEST_TRACE names a
+// file that gets a line for each rename ("rename TO") and each sync of a folder ("sync-folder
+// PATH"), in the order they happen.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,24 +36,30 @@ void trace(const std::string &line) {
     errno = saved;
 }
 
+void pause(const char *variable) {
+    if (const char *ms = std::getenv(variable)) {
+        const long wait = std::atol(ms);
+        const timespec length{wait / 1000, (wait % 1000) * 1000000};
+        ::nanosleep(&length, nullptr);
+    }
+}
+
+std::string pathOf(int fd) {
+    char link[64];
+    char path[4096] = {};
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    return ::readlink(link, path, sizeof path - 1) > 0 ? path : "";
+}
+
 // Before a sync: a file's data waits, a folder is traced.
 void beforeSync(int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return;
-    if (S_ISDIR(info.st_mode)) {
-        char link[64];
-        char path[4096] = {};
-        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-        if (::readlink(link, path, sizeof path - 1) > 0)
-            trace(std::string("sync-folder ") + path);
-        return;
-    }
-    if (const char *ms = std::getenv("PLIMSO_TEST_FSYNC_MS")) {
-        const long wait = std::atol(ms);
-        const timespec pause{wait / 1000, (wait % 1000) * 1000000};
-        ::nanosleep(&pause, nullptr);
-    }
+    if (S_ISDIR(info.st_mode))
+        trace("sync-folder " + pathOf(fd));
+    else
+        pause("PLIMSO_TEST_FSYNC_MS");
 }
 
 } // namespace
@@ -72,5 +81,18 @@ extern "C" int rename(const char *from, const char *to) {
     const int result = real(from, to);
     if (result == 0)
         trace(std::string("rename ") + to);
+    return result;
+}
+
+extern "C" int close(int fd) {
+    static const auto real = next<int (*)(int)>("close");
+    const char *delay = std::getenv("PLIMSO_TEST_LOCK_CLOSE_MS");
+    const std::string path = delay ? pathOf(fd) : std::string();
+    const int result = real(fd);
+    if (path.size() > 5 && path.compare(path.size() - 5, 5, ".lock") == 0) {
+        const int saved = errno;
+        pause("PLIMSO_TEST_LOCK_CLOSE_MS");
+        errno = saved;
+    }
     return result;
 }

@@ -13,6 +13,7 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <sys/stat.h>
 
 using namespace plimso;
 using namespace storefixture;
@@ -531,15 +532,21 @@ void TestBestScores::unwritableStoreIsReported_data() {
     // Root writes through any permission bits, so the store is blocked by what the path is.
     QTest::newRow("the store file is a folder") << "Kestrane/Plimso.conf";
     QTest::newRow("the store folder is a file") << "Kestrane";
+    // Opening it must not wait for a writer.
+    QTest::newRow("the store file is a named pipe") << "Kestrane/Plimso.conf|";
 }
 
 void TestBestScores::unwritableStoreIsReported() {
     QFETCH(QString, blocker);
     const QString blockerPath = m_folder->filePath(blocker);
-    if (blocker.endsWith(QStringLiteral(".conf")))
+    if (blocker.endsWith(u'|')) {
+        QVERIFY(QDir().mkpath(QFileInfo(m_store).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_store).constData(), 0600), 0);
+    } else if (blocker.endsWith(QStringLiteral(".conf"))) {
         QVERIFY(QDir().mkpath(blockerPath));
-    else
+    } else {
         writeBytes(blockerPath, "not a folder");
+    }
 
     BestScoreTable table(m_store);
     try {

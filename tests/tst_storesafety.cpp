@@ -52,7 +52,12 @@ public:
     }
     bool started() { return m_process.waitForStarted(5000); }
 
-    void send(const QString &command) { m_process.write((command + u'\n').toUtf8()); }
+    // Written through at once: a command left in the buffer would reach the writer only when
+    // its answer is awaited, after the answers of the writers asked before it.
+    void send(const QString &command) {
+        m_process.write((command + u'\n').toUtf8());
+        m_process.waitForBytesWritten(5000);
+    }
 
     // The answer to the command sent last; empty when none comes within a generous bound.
     QString answer(int withinMs = 10000) {
@@ -170,7 +175,10 @@ std::optional<QStringList> TestStoreSafety::unprivileged() {
 }
 
 void TestStoreSafety::killedSaversLoseNothing() {
-    constexpr int Kills = 60;
+    // PLIMSO_STORE_KILLS=n kills n savers instead, for a longer run by hand.
+    const int Kills = qEnvironmentVariableIntValue("PLIMSO_STORE_KILLS") > 0
+                          ? qEnvironmentVariableIntValue("PLIMSO_STORE_KILLS")
+                          : 60;
     std::map<std::pair<int, int>, int> acknowledged;
     int locksLeft = 0;
     int acks = 0;
@@ -360,7 +368,9 @@ void TestStoreSafety::copiesRacingForOneEntryKeepTheBetter() {
         QCOMPARE(stored.at("Name5"), QStringLiteral("Better"));
         QCOMPARE(stored.at("Score5"), QStringLiteral("10"));
         QCOMPARE(stored.at("Score46"), QStringLiteral("3"));
-        QCOMPARE(worse.ask(QStringLiteral("show 5 5")), QStringLiteral("ok Better 10"));
+        // A copy that came second has taken in the better score it found.
+        if (worseAnswer == QStringLiteral("ok not recorded"))
+            QCOMPARE(worse.ask(QStringLiteral("show 5 5")), QStringLiteral("ok Better 10"));
     }
 }
 
@@ -528,10 +538,12 @@ void TestStoreSafety::abandonedLockInAReadOnlyFolderMakesTheSaveGiveUp() {
 void TestStoreSafety::fourCopiesOnASlowDiskLoseNoAcknowledgedBest() {
     constexpr int Copies = 4;
     constexpr int Rounds = 50;
-    // Each save holds the lock longer than a lock file may look fresh, so that copies waiting
-    // for it try to take it over while its holder lets go.
+    // Each save holds the lock longer than a lock file may look fresh, and a holder that closes
+    // its lock file before removing it does so slowly, so that copies waiting for the lock try
+    // to take it over while its holder lets go.
     QProcessEnvironment slowDisk = QProcessEnvironment::systemEnvironment();
     slowDisk.insert(QStringLiteral("PLIMSO_TEST_FSYNC_MS"), QStringLiteral("250"));
+    slowDisk.insert(QStringLiteral("PLIMSO_TEST_LOCK_CLOSE_MS"), QStringLiteral("100"));
     std::vector<std::unique_ptr<ScriptedWriter>> copies;
     for (int copy = 0; copy < Copies; ++copy) {
         copies.push_back(std::make_unique<ScriptedWriter>(m_store, QStringList{}, slowDisk));
