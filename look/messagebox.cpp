@@ -39,7 +39,7 @@ void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text
     // The text in black on the face, whatever the desktop's colours; the button keeps them.
     for (QLabel *label : box.findChildren<QLabel *>()) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::WindowText, toQColor(Colour::Black));
         label->setPalette(palette);
     }
     box.exec();
