@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -32,6 +33,11 @@ bool GuessValidator::admits(QChar character) {
 
 QValidator::State GuessValidator::validate(QString &input, int &) const {
     if (!std::all_of(input.cbegin(), input.cend(), admits))
+        return Invalid;
+    // The field keeps its maximum length only for typed and pasted text: text that an input
+    // method commits goes in whole.
+    if (const auto *field = qobject_cast<const QLineEdit *>(parent());
+        field && input.size() > field->maxLength())
         return Invalid;
     input = input.toLower();
     return Acceptable;

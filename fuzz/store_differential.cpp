@@ -1,0 +1,116 @@
+// Any bytes as the store file, read by the game and by the Qt settings classes, whose INI
+// format the store keeps. Where the Qt settings classes read the file as text, the game
+// either loads exactly the thirty values they return for its names, or puts the file aside
+// and says why; and a save keeps every other value as they read it.
+//
+// The differences that are chosen, each checked no further than said:
+// - A value that the Qt settings classes read as a list (an unquoted comma: `Name5=Ann, Bo`)
+//   is read as its text. A name may hold commas; the game writes such a name in quotes, and a
+//   hand-edited one without them is still the name the player typed, not a list of names.
+// - A value that the Qt settings classes read as a value of another type (`@Rect(1 2 3 4)`,
+//   `@ByteArray(...)`, `@Variant(...)`, `@Invalid()`) is read as the text it is written as:
+//   the store holds only text, and such a score then fails as not a number with its text
+//   quoted, where the Qt settings classes would hand in something that is no text at all.
+#include "fuzzsupport.h"
+
+#include "scores/bestscores.h"
+#include "scores/storefile.h"
+
+#include <QSettings>
+
+using namespace plimso;
+using namespace plimso::fuzz;
+
+namespace {
+
+bool isOurs(const QString &key) {
+    return isValueName(key);
+}
+
+// Every value of the file that is not one of the thirty, as the Qt settings classes read it
+// from a copy: they cache what they read by the file's name, size and time.
+std::map<QString, QVariant> othersOf(const Scratch &scratch, const QString &path,
+                                     const char *copyName) {
+    const QString copy = scratch.folder() + u'/' + QLatin1String(copyName);
+    writeFile(copy, readFile(path));
+    QSettings settings(copy, QSettings::IniFormat);
+    std::map<QString, QVariant> others;
+    for (const QString &key : settings.allKeys())
+        if (!isOurs(key))
+            others[key] = settings.value(key);
+    return others;
+}
+
+QString described(const QVariant &value) {
+    if (value.typeId() == QMetaType::QString)
+        return quoted(value.toString());
+    return QStringLiteral("a value of type %1")
+        .arg(QLatin1String(value.isValid() ? value.typeName() : "invalid"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const QByteArrayView input(data, qsizetype(size));
+    const Scratch scratch;
+    const QString path = scratch.storePath();
+    writeFile(path, input);
+    const TimeLimit limit;
+
+    const StoreFile::Contents ours = StoreFile(path).read();
+    if (ours.FileState != StoreFile::State::Ours) {
+        require(ours.FileState == StoreFile::State::NotOurs && !ours.Problem.trimmed().isEmpty(),
+                [] { return QStringLiteral("the file is put aside without a reason"); });
+        return 0;
+    }
+
+    QSettings settings(path, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    // Bytes that are not UTF-8 are no text, and a file the Qt settings classes cannot parse
+    // whole holds no values that the two could be held to.
+    if (!input.toByteArray().isValidUtf8() || settings.status() != QSettings::NoError)
+        return 0;
+
+    for (const ScoreValue &value : allScoreValues()) {
+        const QString name = valueName(value);
+        const auto loaded = ours.StoredValues.find(name);
+        const bool theirs = settings.contains(name);
+        require(theirs == (loaded != ours.StoredValues.end()), [&] {
+            return QStringLiteral("%1 is %2 for the game but %3 for the Qt settings classes")
+                .arg(name, QLatin1String(theirs ? "missing" : "there"),
+                     QLatin1String(theirs ? "there" : "missing"));
+        });
+        if (!theirs)
+            continue;
+        const QVariant expected = settings.value(name);
+        if (expected.typeId() != QMetaType::QString)
+            continue; // a list or another type: read as its text, as said above
+        require(expected.toString() == loaded->second, [&] {
+            return QStringLiteral("%1 is %2 for the game but %3 for the Qt settings classes")
+                .arg(name, quoted(loaded->second), described(expected));
+        });
+    }
+
+    // A save keeps every other value where it was, as the Qt settings classes read it.
+    const std::map<QString, QVariant> before = othersOf(scratch, path, "before.ini");
+    try {
+        BestScoreTable table(path);
+        table.LoadBestScores();
+        table.ResetBestScores();
+    } catch (const StoreError &failure) {
+        fail(QStringLiteral("a save failed: %1").arg(QString::fromStdString(failure.what())));
+    }
+    const std::map<QString, QVariant> after = othersOf(scratch, path, "after.ini");
+    for (const auto &[key, value] : before) {
+        const auto kept = after.find(key);
+        require(kept != after.end() && kept->second == value, [&] {
+            return QStringLiteral("a save made %1 %2, not %3")
+                .arg(quoted(key),
+                     kept == after.end() ? QStringLiteral("missing") : described(kept->second),
+                     described(value));
+        });
+    }
+    require(after.size() == before.size(),
+            [] { return QStringLiteral("a save added values that are not ours"); });
+    return 0;
+}

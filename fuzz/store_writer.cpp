@@ -1,0 +1,175 @@
+// Any thirty texts as the stored values: names of any Unicode, control characters, lone
+// surrogates, very long. The game's file holds them byte for byte as the Qt settings classes
+// would write them and reads them back the same; and through the game's own save, each name
+// is either recorded so that it reads back as the table now holds it (exactly as given, for
+// any text that is valid Unicode), or refused with a reason while the store keeps what it had.
+//
+// The input is cut at each byte 0xFF into up to thirty pieces, the values in the order of
+// allScoreValues(); a value without a piece is empty. A piece's first byte says how to read
+// the rest: bit 0 clear as UTF-8 (bytes that are not UTF-8 become U+FFFD), set as UTF-16 code
+// units, low byte first, so that any code unit can appear alone; bits 2 to 7 repeat the text
+// up to 64 times, for long texts from short inputs.
+#include "fuzzsupport.h"
+
+#include "scores/bestscores.h"
+#include "scores/storefile.h"
+
+#include <QSettings>
+
+using namespace plimso;
+using namespace plimso::fuzz;
+
+namespace {
+
+StoreFile::Values valuesFrom(QByteArrayView input) {
+    StoreFile::Values values;
+    for (const ScoreValue &value : allScoreValues()) {
+        qsizetype end = input.indexOf('\xff');
+        if (end < 0)
+            end = input.size();
+        const QByteArrayView piece = input.first(end);
+        input = input.sliced(std::min(end + 1, input.size()));
+        QString text;
+        if (!piece.isEmpty()) {
+            const auto how = static_cast<unsigned char>(piece.front());
+            const QByteArrayView rest = piece.sliced(1);
+            if (how & 1) {
+                for (qsizetype i = 0; i + 1 < rest.size(); i += 2)
+                    text += QChar(char16_t(static_cast<unsigned char>(rest[i]) |
+                                           static_cast<unsigned char>(rest[i + 1]) << 8));
+            } else {
+                text = QString::fromUtf8(rest);
+            }
+            text = text.repeated((how >> 2) + 1);
+        }
+        values[valueName(value)] = text;
+    }
+    return values;
+}
+
+// The file that the Qt settings classes write for these values.
+QByteArray writtenByQt(const QString &path, const StoreFile::Values &values) {
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        for (const auto &[name, text] : values)
+            settings.setValue(name, text);
+        settings.sync();
+        require(settings.status() == QSettings::NoError, [&] {
+            return QStringLiteral("the Qt settings classes could not write %1").arg(path);
+        });
+    }
+    return readFile(path);
+}
+
+void requireSameFile(const QByteArray &ours, const QByteArray &theirs, const char *what) {
+    require(ours == theirs, [&] {
+        qsizetype at = 0;
+        while (at < ours.size() && at < theirs.size() && ours[at] == theirs[at])
+            ++at;
+        const auto around = [&](const QByteArray &bytes) {
+            return quoted(QString::fromLatin1(bytes.mid(std::max<qsizetype>(at - 20, 0), 60)));
+        };
+        return QStringLiteral("%1 differs from the Qt settings classes' at byte %2: %3, not %4")
+            .arg(QLatin1String(what))
+            .arg(at)
+            .arg(around(ours), around(theirs));
+    });
+}
+
+StoreFile::Values tableValues(const BestScoreTable &table) {
+    StoreFile::Values values;
+    for (const ScoreValue &value : allScoreValues()) {
+        const BestScoreEntry entry = *table.BestScoreFor(value.GamePattern, value.WordLength);
+        values[valueName(value)] = value.Field == ScoreField::Name ? entry.Name : entry.Score;
+    }
+    return values;
+}
+
+StoreFile::Values storedValues(const QString &path) {
+    BestScoreTable fresh(path);
+    fresh.ReadBestScores();
+    return tableValues(fresh);
+}
+
+bool isUnicode(const QString &text) {
+    return QStringView(text).isValidUtf16();
+}
+
+// The game's own file for the values, read back.
+void checkFile(const Scratch &scratch, const StoreFile::Values &values) {
+    const StoreFile file(scratch.folder() + QStringLiteral("/direct.conf"));
+    file.locked([&] { file.write(values); });
+    requireSameFile(readFile(file.path()),
+                    writtenByQt(scratch.folder() + QStringLiteral("/direct-qt.conf"), values),
+                    "the file written");
+    const StoreFile::Contents back = file.read();
+    require(back.FileState == StoreFile::State::Ours, [&] {
+        return QStringLiteral("the file written reads as not ours: %1").arg(back.Problem);
+    });
+    for (const auto &[name, text] : values) {
+        if (!isUnicode(text))
+            continue; // no file holds a lone surrogate: the save decides what becomes of it
+        const auto read = back.StoredValues.find(name);
+        require(read != back.StoredValues.end() && read->second == text, [&] {
+            return QStringLiteral("%1 was written as %2 and reads back as %3")
+                .arg(name, quoted(text),
+                     read == back.StoredValues.end() ? QStringLiteral("missing")
+                                                     : quoted(read->second));
+        });
+    }
+}
+
+// Each name recorded through the game's own save, as a winner would.
+void checkRecords(const Scratch &scratch, const StoreFile::Values &values) {
+    const QString path = scratch.folder() + QStringLiteral("/saved.conf");
+    BestScoreTable table(path);
+    table.LoadBestScores();
+    int score = 1;
+    for (const ScoreValue &value : allScoreValues()) {
+        if (value.Field != ScoreField::Name)
+            continue;
+        const QString &name = values.at(valueName(value));
+        const BestScoreEntry before = *table.BestScoreFor(value.GamePattern, value.WordLength);
+        try {
+            table.RecordBestScore(value.GamePattern, value.WordLength, name, score);
+            const BestScoreEntry after = *table.BestScoreFor(value.GamePattern, value.WordLength);
+            require(after.Score == QString::number(score), [&] {
+                return QStringLiteral("%1 was recorded as %2").arg(valueName(value), after.Score);
+            });
+            require(after.Name == name || !isUnicode(name), [&] {
+                return QStringLiteral("the name %1 was recorded as %2")
+                    .arg(quoted(name), quoted(after.Name));
+            });
+        } catch (const StoreError &failure) {
+            const QString reason = QString::fromStdString(failure.what());
+            require(!reason.trimmed().isEmpty() && reason.size() <= LongestMessage, [&] {
+                return QStringLiteral("the name %1 is refused with %2")
+                    .arg(quoted(name), quoted(reason));
+            });
+            require(*table.BestScoreFor(value.GamePattern, value.WordLength) == before, [&] {
+                return QStringLiteral("the refused name %1 changed the table").arg(quoted(name));
+            });
+        }
+        const StoreFile::Values stored = storedValues(path);
+        require(stored == tableValues(table), [&] {
+            return QStringLiteral("after recording %1 the store and the table differ")
+                .arg(quoted(name));
+        });
+        score = score % 24 + 1;
+    }
+    requireSameFile(
+        readFile(path),
+        writtenByQt(scratch.folder() + QStringLiteral("/saved-qt.conf"), tableValues(table)),
+        "the file saved");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const Scratch scratch;
+    const StoreFile::Values values = valuesFrom(QByteArrayView(data, qsizetype(size)));
+    const TimeLimit limit;
+    checkFile(scratch, values);
+    checkRecords(scratch, values);
+    return 0;
+}
