@@ -7,8 +7,8 @@ RUN_PACKAGES := debian-packages.txt
 PACKAGE_PACKAGES := debian-packages.txt debian-packages-package.txt
 CHECK_PACKAGES := debian-packages.txt debian-packages-check.txt debian-packages-package.txt
 
-.PHONY: all deps package-deps check-deps build run check package-check soak format format-check \
-	bench package clean
+.PHONY: all deps package-deps check-deps build run check package-check soak fuzz format \
+	format-check bench package clean
 
 all: build
 
@@ -97,6 +97,15 @@ soak: deps
 	cmake --build --preset check -j $(JOBS) --target plimso_modelsoak plimso_windowsoak
 	./build/check/soak/plimso_modelsoak --runs 1000 --actions 1000 $(SOAK_SEED)
 	QT_QPA_PLATFORM=offscreen ./build/check/soak/plimso_windowsoak --runs 20 --actions 500 $(SOAK_SEED)
+
+# Fuzzes the readers of outside text (the store file, the guess field) with libFuzzer in a
+# clang build with the sanitizers, every target at once for FUZZ_SECONDS each, and prints what
+# each found. `make check` replays the corpus of fuzz/corpus/ without fuzzing.
+FUZZ_SECONDS ?= 60
+fuzz: check-deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 # The model and window benchmarks, then the start-up of the game beside a bare Qt window on a
 # private virtual desktop; ROUNDS=n changes the number of start-up rounds. Fails when a target

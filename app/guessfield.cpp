@@ -1,8 +1,8 @@
 #include "guessfield.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -34,11 +34,6 @@ bool GuessValidator::admits(QChar character) {
 QValidator::State GuessValidator::validate(QString &input, int &) const {
     if (!std::all_of(input.cbegin(), input.cend(), admits))
         return Invalid;
-    // The field keeps its maximum length only for typed and pasted text: text that an input
-    // method commits goes in whole.
-    if (const auto *field = qobject_cast<const QLineEdit *>(parent());
-        field && input.size() > field->maxLength())
-        return Invalid;
     input = input.toLower();
     return Acceptable;
 }
@@ -46,6 +41,24 @@ QValidator::State GuessValidator::validate(QString &input, int &) const {
 GuessField::GuessField(QWidget *parent)
     : SelectAllLineEdit(parent) {
     setValidator(new GuessValidator(this));
+}
+
+void GuessField::inputMethodEvent(QInputMethodEvent *event) {
+    // An input method may ask to replace text from a place beyond the end of the field, counted
+    // from the cursor (or from the selection, which the commit replaces). Qt would fill the gap
+    // with spaces: past the maximum length, unasked and, once the validator refuses the rest,
+    // without telling anyone that the text changed.
+    const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype kept = text().size() - selectedText().size();
+    const int start = int(std::clamp<qsizetype>(event->replacementStart(), -from, kept - from));
+    if (start == event->replacementStart()) {
+        SelectAllLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent inside(event->preeditString(), event->attributes());
+    inside.setCommitString(event->commitString(), start, event->replacementLength());
+    SelectAllLineEdit::inputMethodEvent(&inside);
+    event->setAccepted(inside.isAccepted());
 }
 
 void GuessField::keyPressEvent(QKeyEvent *event) {

@@ -28,6 +28,7 @@ public:
     explicit GuessField(QWidget *parent = nullptr);
 
 protected:
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
 

@@ -268,7 +268,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     game();
     if (current.Window->state().PanelSorryVisible)
         current.Window->btnPanelSorryClick();
-    const TimeLimit limit;
     current.Window->NewGameClick();
     current.Field->clear();
     // FUZZ_TRACE=1 prints each step and what the field then holds.

@@ -55,7 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Scratch scratch;
     const QString path = scratch.storePath();
     writeFile(path, input);
-    const TimeLimit limit;
 
     const StoreFile::Contents ours = StoreFile(path).read();
     if (ours.FileState != StoreFile::State::Ours) {
@@ -101,7 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail(QStringLiteral("a save failed: %1").arg(QString::fromStdString(failure.what())));
     }
     const std::map<QString, QVariant> after = othersOf(scratch, path, "after.ini");
-    for (const auto &[key, value] : before) {
+    for (const auto &other : before) {
+        const QString &key = other.first;
+        const QVariant &value = other.second;
         const auto kept = after.find(key);
         require(kept != after.end() && kept->second == value, [&] {
             return QStringLiteral("a save made %1 %2, not %3")

@@ -152,9 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A save finds the bytes where the store it loaded was.
     writeFile(path, input);
     try {
-        if (const auto notice =
-                table.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Fuzz"), 1))
-            requireMessage(*notice, "the save's notice");
+        const RecordOutcome outcome =
+            table.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Fuzz"), 1);
+        if (outcome.Notice)
+            requireMessage(*outcome.Notice, "the save's notice");
         requireSameEntries(storedEntries(path), entriesOf(table), "after a save");
     } catch (const StoreError &failure) {
         requireMessage(failure, "the save's failure");

@@ -8,7 +8,7 @@
 // allScoreValues(); a value without a piece is empty. A piece's first byte says how to read
 // the rest: bit 0 clear as UTF-8 (bytes that are not UTF-8 become U+FFFD), set as UTF-16 code
 // units, low byte first, so that any code unit can appear alone; bits 2 to 7 repeat the text
-// up to 64 times, for long texts from short inputs.
+// up to 64 times, for long texts from short inputs, up to LongestText code units.
 #include "fuzzsupport.h"
 
 #include "scores/bestscores.h"
@@ -20,6 +20,10 @@ using namespace plimso;
 using namespace plimso::fuzz;
 
 namespace {
+
+// Long enough for any name a player could type, and short enough for the Qt settings classes,
+// whose writing takes time that grows with the square of a value's length.
+constexpr qsizetype LongestText = 16384;
 
 StoreFile::Values valuesFrom(QByteArrayView input) {
     StoreFile::Values values;
@@ -40,7 +44,7 @@ StoreFile::Values valuesFrom(QByteArrayView input) {
             } else {
                 text = QString::fromUtf8(rest);
             }
-            text = text.repeated((how >> 2) + 1);
+            text = text.repeated((how >> 2) + 1).left(LongestText);
         }
         values[valueName(value)] = text;
     }
@@ -106,7 +110,9 @@ void checkFile(const Scratch &scratch, const StoreFile::Values &values) {
     require(back.FileState == StoreFile::State::Ours, [&] {
         return QStringLiteral("the file written reads as not ours: %1").arg(back.Problem);
     });
-    for (const auto &[name, text] : values) {
+    for (const auto &written : values) {
+        const QString &name = written.first;
+        const QString &text = written.second;
         if (!isUnicode(text))
             continue; // no file holds a lone surrogate: the save decides what becomes of it
         const auto read = back.StoredValues.find(name);
@@ -131,7 +137,12 @@ void checkRecords(const Scratch &scratch, const StoreFile::Values &values) {
         const QString &name = values.at(valueName(value));
         const BestScoreEntry before = *table.BestScoreFor(value.GamePattern, value.WordLength);
         try {
-            table.RecordBestScore(value.GamePattern, value.WordLength, name, score);
+            const RecordOutcome outcome =
+                table.RecordBestScore(value.GamePattern, value.WordLength, name, score);
+            require(outcome.Recorded && !outcome.Notice, [&] {
+                return QStringLiteral("recording the name %1 in a fresh store did not stand")
+                    .arg(quoted(name));
+            });
             const BestScoreEntry after = *table.BestScoreFor(value.GamePattern, value.WordLength);
             require(after.Score == QString::number(score), [&] {
                 return QStringLiteral("%1 was recorded as %2").arg(valueName(value), after.Score);
@@ -168,7 +179,6 @@ void checkRecords(const Scratch &scratch, const StoreFile::Values &values) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const Scratch scratch;
     const StoreFile::Values values = valuesFrom(QByteArrayView(data, qsizetype(size)));
-    const TimeLimit limit;
     checkFile(scratch, values);
     checkRecords(scratch, values);
     return 0;
