@@ -268,8 +268,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     game();
     if (current.Window->state().PanelSorryVisible)
         current.Window->btnPanelSorryClick();
+    // Nothing of the last input may carry over: the word length, the game, a composition under
+    // way, the text with its undo history, the clipboard.
+    current.Window->N05Click();
     current.Window->NewGameClick();
-    current.Field->clear();
+    QInputMethodEvent ended;
+    QCoreApplication::sendEvent(current.Field, &ended);
+    current.Field->setText(QString());
+    QGuiApplication::clipboard()->clear();
     // FUZZ_TRACE=1 prints each step and what the field then holds.
     static const bool trace = qEnvironmentVariableIsSet("FUZZ_TRACE");
     for (int step = 0; step < MaxSteps && !bytes.empty(); ++step) {

@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     writeFile(path, input);
 
     const StoreFile::Contents ours = StoreFile(path).read();
-    if (ours.FileState != StoreFile::State::Ours) {
-        require(ours.FileState == StoreFile::State::NotOurs && !ours.Problem.trimmed().isEmpty(),
+    if (ours.FileState != StoreFile::State::Readable) {
+        require(ours.FileState == StoreFile::State::NotIni && !ours.Problem.trimmed().isEmpty(),
                 [] { return QStringLiteral("the file is put aside without a reason"); });
         return 0;
     }

@@ -30,7 +30,7 @@ Entries entriesOf(const BestScoreTable &table) {
 // What the store holds now, "0" for a value it lacks.
 Entries storedEntries(const QString &path) {
     const StoreFile::Contents contents = StoreFile(path).read();
-    require(contents.FileState == StoreFile::State::Ours, [&] {
+    require(contents.FileState == StoreFile::State::Readable, [&] {
         return QStringLiteral("the game's own store reads as not its own: %1")
             .arg(contents.Problem);
     });

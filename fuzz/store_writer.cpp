@@ -1,8 +1,8 @@
 // Any thirty texts as the stored values: names of any Unicode, control characters, lone
 // surrogates, very long. The game's file holds them byte for byte as the Qt settings classes
-// would write them and reads them back the same; and through the game's own save, each name
-// is either recorded so that it reads back as the table now holds it (exactly as given, for
-// any text that is valid Unicode), or refused with a reason while the store keeps what it had.
+// would write them and reads them back as they read them back; and through the game's own
+// save, each name is recorded as given, or as it reads back where the file cannot keep it,
+// or refused with a reason while the store keeps what it had.
 //
 // The input is cut at each byte 0xFF into up to thirty pieces, the values in the order of
 // allScoreValues(); a value without a piece is empty. A piece's first byte says how to read
@@ -14,6 +14,7 @@
 #include "scores/bestscores.h"
 #include "scores/storefile.h"
 
+#include <QFile>
 #include <QSettings>
 
 using namespace plimso;
@@ -95,41 +96,65 @@ StoreFile::Values storedValues(const QString &path) {
     return tableValues(fresh);
 }
 
-bool isUnicode(const QString &text) {
-    return QStringView(text).isValidUtf16();
+// What the Qt settings classes read from a file of these bytes, made afresh: they keep what
+// they wrote in a cache by the file's name.
+StoreFile::Values readByQt(const Scratch &scratch, const QByteArray &bytes) {
+    const QString path = scratch.folder() + QStringLiteral("/read-by-qt.conf");
+    writeFile(path, bytes);
+    StoreFile::Values values;
+    QSettings settings(path, QSettings::IniFormat);
+    for (const ScoreValue &value : allScoreValues()) {
+        const QString name = valueName(value);
+        const QVariant read = settings.value(name);
+        require(read.typeId() == QMetaType::QString, [&] {
+            return QStringLiteral("the Qt settings classes read %1 as a %2, not as text")
+                .arg(name, QLatin1String(read.typeName()));
+        });
+        values[name] = read.toString();
+    }
+    QFile::remove(path);
+    return values;
 }
 
-// The game's own file for the values, read back.
-void checkFile(const Scratch &scratch, const StoreFile::Values &values) {
+// The game's own file for the values is the Qt settings classes' file, and reads back as they
+// read it back: the texts themselves, but where the file's rules lose something (a lone
+// surrogate, a U+FEFF read as a byte-order mark). Returns what they read back.
+StoreFile::Values checkFile(const Scratch &scratch, const StoreFile::Values &values) {
     const StoreFile file(scratch.folder() + QStringLiteral("/direct.conf"));
-    file.locked([&] { file.write(values); });
-    requireSameFile(readFile(file.path()),
+    file.locked([&] { file.write(StoreFile::Contents{}, values); });
+    const QByteArray written = readFile(file.path());
+    requireSameFile(written,
                     writtenByQt(scratch.folder() + QStringLiteral("/direct-qt.conf"), values),
                     "the file written");
+    const StoreFile::Values theirs = readByQt(scratch, written);
     const StoreFile::Contents back = file.read();
-    require(back.FileState == StoreFile::State::Ours, [&] {
-        return QStringLiteral("the file written reads as not ours: %1").arg(back.Problem);
+    require(back.FileState == StoreFile::State::Readable, [&] {
+        return QStringLiteral("the file written does not read as a store: %1").arg(back.Problem);
     });
-    for (const auto &written : values) {
-        const QString &name = written.first;
-        const QString &text = written.second;
-        if (!isUnicode(text))
-            continue; // no file holds a lone surrogate: the save decides what becomes of it
+    for (const auto &expected : theirs) {
+        const QString &name = expected.first;
         const auto read = back.StoredValues.find(name);
-        require(read != back.StoredValues.end() && read->second == text, [&] {
-            return QStringLiteral("%1 was written as %2 and reads back as %3")
-                .arg(name, quoted(text),
+        require(read != back.StoredValues.end() && read->second == expected.second, [&] {
+            return QStringLiteral("%1 was written as %2 and reads back as %3, not %4")
+                .arg(name, quoted(values.at(name)),
                      read == back.StoredValues.end() ? QStringLiteral("missing")
-                                                     : quoted(read->second));
+                                                     : quoted(read->second),
+                     quoted(expected.second));
         });
     }
+    return theirs;
 }
 
 // Each name recorded through the game's own save, as a winner would.
-void checkRecords(const Scratch &scratch, const StoreFile::Values &values) {
+// A name is recorded as given or, where the file cannot keep it, as it reads back; or it is
+// refused with a reason, and the table keeps what it had.
+void checkRecords(const Scratch &scratch, const StoreFile::Values &values,
+                  const StoreFile::Values &readBack) {
     const QString path = scratch.folder() + QStringLiteral("/saved.conf");
     BestScoreTable table(path);
     table.LoadBestScores();
+    // The values as given to the saves, a refused name left out.
+    StoreFile::Values given = tableValues(table);
     int score = 1;
     for (const ScoreValue &value : allScoreValues()) {
         if (value.Field != ScoreField::Name)
@@ -147,9 +172,12 @@ void checkRecords(const Scratch &scratch, const StoreFile::Values &values) {
             require(after.Score == QString::number(score), [&] {
                 return QStringLiteral("%1 was recorded as %2").arg(valueName(value), after.Score);
             });
-            require(after.Name == name || !isUnicode(name), [&] {
-                return QStringLiteral("the name %1 was recorded as %2")
-                    .arg(quoted(name), quoted(after.Name));
+            given[valueName(value)] = name;
+            given[valueName(ScoreField::Score, value.GamePattern, value.WordLength)] = after.Score;
+            const QString &survives = readBack.at(valueName(value));
+            require(after.Name == name || after.Name == survives, [&] {
+                return QStringLiteral("the name %1 was recorded as %2, not as %3")
+                    .arg(quoted(name), quoted(after.Name), quoted(survives));
             });
         } catch (const StoreError &failure) {
             const QString reason = QString::fromStdString(failure.what());
@@ -168,10 +196,13 @@ void checkRecords(const Scratch &scratch, const StoreFile::Values &values) {
         });
         score = score % 24 + 1;
     }
-    requireSameFile(
-        readFile(path),
-        writtenByQt(scratch.folder() + QStringLiteral("/saved-qt.conf"), tableValues(table)),
-        "the file saved");
+    // The file holds the names as given, or as they read back.
+    const QByteArray saved = readFile(path);
+    if (saved != writtenByQt(scratch.folder() + QStringLiteral("/given-qt.conf"), given))
+        requireSameFile(
+            saved,
+            writtenByQt(scratch.folder() + QStringLiteral("/table-qt.conf"), tableValues(table)),
+            "the file saved");
 }
 
 } // namespace
@@ -179,7 +210,6 @@ void checkRecords(const Scratch &scratch, const StoreFile::Values &values) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const Scratch scratch;
     const StoreFile::Values values = valuesFrom(QByteArrayView(data, qsizetype(size)));
-    checkFile(scratch, values);
-    checkRecords(scratch, values);
+    checkRecords(scratch, values, checkFile(scratch, values));
     return 0;
 }
