@@ -24,6 +24,9 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, QWidget *parent)
     m_okButton = static_cast<QPushButton *>(made.at("OKButton"));
     auto *reset = static_cast<QPushButton *>(made.at("btnReset"));
     m_pages = static_cast<QTabWidget *>(made.at("PageControl1"));
+    // The three tabs always fit; scroll buttons, hidden, would only tell a screen reader that
+    // they were disabled and shown or hidden as the tabs are laid out.
+    m_pages->setUsesScrollButtons(false);
     connect(m_okButton, &QPushButton::clicked, this, &TfrmBestScores::OKButtonClick);
     connect(reset, &QPushButton::clicked, this, &TfrmBestScores::btnResetClick);
     for (std::size_t page = 0; page < m_grids.size(); ++page) {
