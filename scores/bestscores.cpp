@@ -2,6 +2,7 @@
 
 #include "excerpt.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -73,12 +74,20 @@ QString keptAsideNotice(const QString &path, const QString &problem, const QStri
         .arg(path, problem, aside);
 }
 
+// Where the settings classes keep the player's store. They read a file as soon as they are made
+// for it (and would wait for ever on a named pipe in its place): they are asked about a file in
+// the same folder that nobody makes, and the store's name is put in its place.
+QString userStorePath() {
+    const QFileInfo beside(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                     QStringLiteral("Kestrane"), QStringLiteral("Plimso.where"))
+                               .fileName());
+    return beside.absolutePath() + QStringLiteral("/Plimso.conf");
+}
+
 } // namespace
 
 BestScoreTable::BestScoreTable()
-    : m_storePath(QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                            QStringLiteral("Kestrane"), QStringLiteral("Plimso"))
-                      .fileName()) {}
+    : m_storePath(userStorePath()) {}
 
 BestScoreTable::BestScoreTable(QString iniFilePath)
     : m_storePath(std::move(iniFilePath)) {}

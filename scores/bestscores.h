@@ -109,7 +109,7 @@ private:
                                   const std::function<bool(StoreFile::Values &)> &change,
                                   std::optional<QString> &notice) const;
 
-    // Worked out once: asking the settings classes for it reads the whole file.
+    // Worked out once: asking the settings classes for it reads a file.
     QString m_storePath;
     std::array<BestScoreEntry, BestScoreEntryCount> m_entries;
 };

@@ -270,6 +270,12 @@ void TestBestScores::missingValueReadsZeroAndIsNotWritten() {
 
 void TestBestScores::userStoreLivesInTheConfigFolder() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder->path());
+    // Finding the store opens nothing there: a pipe in its place would make that wait.
+    QVERIFY(QDir().mkpath(QFileInfo(m_store).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_store).constData(), 0600), 0);
+    QCOMPARE(BestScoreTable().storeLocation(), m_store);
+    QVERIFY(QFile::remove(m_store));
+
     BestScoreTable table;
     QCOMPARE(table.storeLocation(), m_store);
     QCOMPARE(table.LoadBestScores(), std::nullopt);
