@@ -281,10 +281,11 @@ QImage publisherLogo() {
     painter.drawPath(tail.intersected(tailEnd));
     painter.drawEllipse(QPointF(30, 17), 3.6, 4.0);
 
-    // The name, at the largest size that fits beside the bird whatever serif face the system
-    // offers, and a rule beneath it.
+    // The name, at the largest size that fits beside the bird, and a rule beneath it. Liberation
+    // Serif comes with the fonts the game depends on; where it is missing, whatever serif face
+    // the system offers is fitted the same way.
     const QRect nameBox(62, 16, 86, 26);
-    QFont font(QStringLiteral("DejaVu Serif"));
+    QFont font(QStringLiteral("Liberation Serif"));
     font.setStyleHint(QFont::Serif);
     font.setBold(true);
     font.setPixelSize(22);

@@ -103,7 +103,8 @@ constexpr ControlRow WinnerLayout[] = {
      .Parent = "PanelScore",
      .Place = {12, 12, 84, 13},
      .Text = QT_TRANSLATE_NOOP("QObject", "Enter Your Name:"),
-     .TextFit = Fit::Grow},
+     // Narrowed, not grown: the name field stands right of it.
+     .TextFit = Fit::Narrow},
     // The field keeps the desktop's colours: black on white on a light desktop, and still
     // readable on a dark one, where black text would vanish in its dark ground.
     {.Kind = ControlKind::Field,

@@ -5,6 +5,7 @@
 
 #include "look/controls.h"
 #include "look/dialoglooks.h"
+#include "look/fitlabels.h"
 #include "look/spoken.h"
 #include "look/windowlook.h"
 
@@ -48,6 +49,7 @@ void TfrmWinner::showEvent(QShowEvent *event) {
         } catch (const Error &error) {
             reportFailureLater(this, error);
         }
+        fitLabelsToTheirPlaces(this);
     }
     QDialog::showEvent(event);
 }

@@ -72,7 +72,7 @@ void TestFitText::matchesTryingEverySetting_data() {
 
     QTest::newRow("stretch") << uiFont(11) << QStringLiteral("Version 2.1") << 50 << 100 << 5
                              << false;
-    QFont serif(QStringLiteral("DejaVu Serif"));
+    QFont serif(QStringLiteral("Liberation Serif"));
     serif.setStyleHint(QFont::Serif);
     serif.setBold(true);
     serif.setPixelSize(22);

@@ -268,7 +268,7 @@ void TestScoreDialogs::layout_data() {
     row(true, "Panel1", {30, 150, 217, 43}, "");
     row(true, "LScore", {12, 6, 193, 31}, "", 24, true);
     row(true, "PanelScore", {30, 198, 217, 37}, "");
-    row(true, "Label11", {12, 12, 84, 13}, "Enter Your Name:", 11, false, true);
+    row(true, "Label11", {12, 12, 84, 13}, "Enter Your Name:");
     row(true, "edtScoreName", {102, 6, 103, 24}, "", 13);
     row(true, "OKButton", {102, 244, 73, 33}, "OK");
     row(false, "OKButton", {286, 222, 75, 31}, "OK");
