@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +124,24 @@ QStringList tableClipping(const QTableWidget *table) {
     return clipped;
 }
 
+// A tab bar gives each tab the room its text needs while all of them fit; one that lacks the
+// room for them shortens their texts or scrolls them out of sight.
+QStringList tabClipping(const QTabBar *bar) {
+    QStringList clipped;
+    const QFontMetrics metrics(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        if (tab.right() >= bar->width() ||
+            metrics.horizontalAdvance(bar->tabText(i).remove(u'&')) > tab.width())
+            clipped << QStringLiteral("%1 tab \"%2\": %3 wide at %4 in a bar %5 wide")
+                           .arg(where(bar), bar->tabText(i))
+                           .arg(tab.width())
+                           .arg(tab.left())
+                           .arg(bar->width());
+    }
+    return clipped;
+}
+
 // Every clipped text of the window and its children, shown or hidden: a hidden panel's texts
 // are seen once it shows.
 QStringList clippedTexts(const QWidget *window) {
@@ -134,6 +153,8 @@ QStringList clippedTexts(const QWidget *window) {
             clipped << buttonClipping(button);
         else if (const auto *table = qobject_cast<const QTableWidget *>(widget))
             clipped << tableClipping(table);
+        else if (const auto *bar = qobject_cast<const QTabBar *>(widget))
+            clipped << tabClipping(bar);
     };
     check(window);
     for (const QWidget *child : window->findChildren<QWidget *>())
