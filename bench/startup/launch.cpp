@@ -50,6 +50,7 @@ constexpr auto unfocusedIdleSpan = 3s;
 constexpr auto minimisedIdleSpan = 3s;
 constexpr auto windowTimeout = 15s;
 constexpr auto boxTimeout = 2s;
+constexpr auto boxRetry = 250ms;
 constexpr auto settleAfterTyping = 300ms;
 constexpr auto settleBeforeMemory = 1s;
 
@@ -266,8 +267,12 @@ public:
     // Waits until `done` holds; throws with `failure` and the program's errors at the deadline.
     void pumpUntil(Clock::time_point deadline, const std::function<bool()> &done,
                    const std::string &failure) {
-        if (!m_display.pump(deadline, handler(), done))
+        if (!waitFor(deadline, done))
             throw std::runtime_error(m_program.path + " " + failure + ":\n" + readLog(errorLog()));
+    }
+    // Whether `done` held by the deadline.
+    bool waitFor(Clock::time_point deadline, const std::function<bool()> &done) {
+        return m_display.pump(deadline, handler(), done);
     }
     void pumpTill(Clock::time_point until) {
         m_display.pump(until, handler(), [] { return false; });
@@ -334,6 +339,21 @@ double timeGuess(Session &session) {
     return msBetween(pressed, watch.rectDrawnAt);
 }
 
+// Gives the window the focus and presses Enter until `done` holds. Until the last message box's
+// own event loop has ended, the window takes no keys: a key pressed too soon is lost.
+void pressUntil(Session &session, Window window, const std::function<bool()> &done,
+                const std::string &failure) {
+    const auto given = Clock::now() + boxTimeout;
+    for (;;) {
+        session.focus(window);
+        pressKey(session.x(), XK_Return);
+        if (session.waitFor(std::min(given, Clock::now() + boxRetry), done))
+            return;
+        if (Clock::now() >= given)
+            throw std::runtime_error(failure);
+    }
+}
+
 } // namespace
 
 LaunchResult measureLaunch(VirtualDisplay &display, const Desktop &desktop,
@@ -387,17 +407,14 @@ MessageBoxMemory measureMessageBoxes(VirtualDisplay &display, const Desktop &des
     // One letter: shorter than any word, so that every Enter shows the box that says so.
     pressKey(session.x(), XK_a);
     for (int i = 1; i <= boxes; ++i) {
-        session.focus(watch.mapped);
-        pressKey(session.x(), XK_Return);
-        session.pumpUntil(
-            Clock::now() + boxTimeout, [&] { return watch.boxShown && watch.boxPainted; },
-            "showed no message box for a short guess");
+        const std::string which = " at the " + std::to_string(i) + "th Enter";
+        pressUntil(
+            session, watch.mapped, [&] { return watch.boxShown && watch.boxPainted; },
+            "showed no message box for a short guess" + which);
         // The box's OK button has the focus in the box.
-        session.focus(watch.box);
-        pressKey(session.x(), XK_Return);
-        session.pumpUntil(
-            Clock::now() + boxTimeout, [&] { return !watch.boxShown; },
-            "did not close its message box");
+        pressUntil(
+            session, watch.box, [&] { return !watch.boxShown; },
+            "did not close its message box" + which);
         if (i == 1) {
             session.pumpFor(settleBeforeMemory);
             result.afterOneKiB = session.privateDirtyKiB();

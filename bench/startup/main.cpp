@@ -171,6 +171,36 @@ void printTable(const Entry &game, const Entry &bare, const Entry &edit, const E
     printLimit("idle, minimised: game", minimised, "ms/s", "<= 0.02", minimised <= 0.02, targets);
 }
 
+void measureBoxes(startup::VirtualDisplay &display, const startup::Desktop &desktop,
+                  const Program &game, const Options &options, Targets &targets) {
+    const std::string what = "private dirty memory after " + std::to_string(options.boxes) +
+                             " message boxes minus after one";
+    std::vector<double> growth;
+    std::vector<startup::MessageBoxMemory> runs;
+    try {
+        for (int i = 0; i < options.boxLaunches; ++i) {
+            runs.push_back(startup::measureMessageBoxes(display, desktop, game, options.boxes));
+            growth.push_back(runs.back().afterAllKiB - runs.back().afterOneKiB);
+            std::fprintf(stderr, "\rmessage boxes: launch %d of %d", i + 1, options.boxLaunches);
+        }
+        std::fprintf(stderr, "\n");
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "\n");
+        std::printf("%-62s %8s %-5s  %-9s %s\n  (%s)\n", what.c_str(), "-", "KiB", "<= +200",
+                    targets.verdict(false), failure.what());
+        return;
+    }
+    const double median = medianOf(growth);
+    printLimit(what.c_str(), median, "KiB", "<= +200", median <= 200, targets);
+    std::printf("  (median of %d launches; after one box:", options.boxLaunches);
+    for (const auto &run : runs)
+        std::printf(" %.0f", run.afterOneKiB);
+    std::printf(" KiB; growth:");
+    for (double kib : growth)
+        std::printf(" %+.0f", kib);
+    std::printf(" KiB)\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -213,29 +243,7 @@ int main(int argc, char **argv) {
         }
         std::fprintf(stderr, "\n");
 
-        std::vector<double> growth;
-        std::vector<startup::MessageBoxMemory> boxRuns;
-        for (int i = 0; i < options.boxLaunches; ++i) {
-            boxRuns.push_back(
-                startup::measureMessageBoxes(display, desktop, game.program, options.boxes));
-            growth.push_back(boxRuns.back().afterAllKiB - boxRuns.back().afterOneKiB);
-            std::fprintf(stderr, "\rmessage boxes: launch %d of %d", i + 1, options.boxLaunches);
-        }
-        std::fprintf(stderr, "\n");
-
         printTable(game, bare, edit, gameLaunched, bareLaunched, targets);
-        const double boxGrowth = medianOf(growth);
-        const std::string what = "private dirty memory after " + std::to_string(options.boxes) +
-                                 " message boxes minus after one";
-        printLimit(what.c_str(), boxGrowth, "KiB", "<= +200", boxGrowth <= 200, targets);
-        std::printf("  (median of %d launches; after one box:", options.boxLaunches);
-        for (const auto &run : boxRuns)
-            std::printf(" %.0f", run.afterOneKiB);
-        std::printf(" KiB; growth:");
-        for (double kib : growth)
-            std::printf(" %+.0f", kib);
-        std::printf(" KiB)\n");
-
         // The key travels through the X server and back, as a player's would.
         const double guess = game.series.median(&LaunchResult::guessRepaintMs);
         std::printf("guess: Enter to grid repainted: median %.2f ms, min %.2f, max %.2f %13s  %-9s "
@@ -243,6 +251,8 @@ int main(int argc, char **argv) {
                     guess, game.series.minimum(&LaunchResult::guessRepaintMs),
                     game.series.maximum(&LaunchResult::guessRepaintMs), "", "<= 2",
                     targets.verdict(guess <= 2.0));
+        std::fflush(stdout);
+        measureBoxes(display, desktop, game.program, options, targets);
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "start-up benchmark: %s\n", failure.what());
         return 2;
