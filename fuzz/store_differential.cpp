@@ -11,6 +11,11 @@
 //   `@ByteArray(...)`, `@Variant(...)`, `@Invalid()`) is read as the text it is written as:
 //   the store holds only text, and such a score then fails as not a number with its text
 //   quoted, where the Qt settings classes would hand in something that is no text at all.
+// - A value whose key ends in a slash (`[Window]` then `path/=1`) is written back with that
+//   slash as `%2F`, where the Qt settings classes write a backslash: before the "=" the
+//   backslash would escape it, and the line would read as no setting at all, to them (who
+//   drop it) as to the game (which would put its own file aside). Read back, both forms are
+//   the same key.
 #include "fuzzsupport.h"
 
 #include "scores/bestscores.h"

@@ -92,33 +92,37 @@ bool nextIniLine(QByteArrayView data, qsizetype &pos, IniLine &line) {
     return !line.Text.isEmpty();
 }
 
-// A key or section name as the settings classes read it: each byte a Latin-1 character,
-// "%XX" and "%UXXXX" the character of that code, a backslash a slash.
+// A key or section name as the settings classes read it: the bytes decoded from UTF-8 (a
+// byte-order mark that starts them is dropped), then "%XX" and "%UXXXX" the character of that
+// code, a backslash a slash.
 QString unescapedKey(QByteArrayView key) {
+    const QString decoded = QString::fromUtf8(key);
+    const qsizetype size = decoded.size();
     QString result;
     qsizetype i = 0;
-    while (i < key.size()) {
-        const char ch = key[i];
-        if (ch == '\\') {
+    while (i < size) {
+        const QChar ch = decoded.at(i);
+        if (ch == u'\\') {
             result += u'/';
             ++i;
             continue;
         }
-        if (ch != '%' || i == key.size() - 1) {
-            result += QLatin1Char(ch);
+        if (ch != u'%' || i == size - 1) {
+            result += ch;
             ++i;
             continue;
         }
         qsizetype first = i + 1;
         qsizetype digits = 2;
-        if (key[first] == 'U') {
+        if (decoded.at(first) == u'U') {
             ++first;
             digits = 4;
         }
-        bool ok = first + digits <= key.size();
+        bool ok = first + digits <= size;
         uint code = 0;
         for (qsizetype d = first; ok && d < first + digits; ++d) {
-            const int value = hexValue(key[d]);
+            const char16_t digit = decoded.at(d).unicode();
+            const int value = digit < 0x80 ? hexValue(char(digit)) : -1;
             ok = value >= 0;
             code = code * 16 + uint(value);
         }
@@ -277,6 +281,7 @@ QByteArray encodeIniText(const QString &input) {
 }
 
 QString decodeIniText(QByteArrayView bytes) {
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
     QString text;
     bool inQuotes = false;
     bool quoted = false;
@@ -341,9 +346,10 @@ QString decodeIniText(QByteArrayView bytes) {
             qsizetype j = i + 1;
             while (j < bytes.size() && bytes[j] != '\\' && bytes[j] != '"')
                 ++j;
-            // Converted a piece at a time, as the settings classes do: a byte-order mark that
-            // starts a piece is dropped.
-            text += QString::fromUtf8(bytes.sliced(i, j - i));
+            // Converted as the settings classes convert, one piece at a time through one
+            // decoder: a byte-order mark that starts the first piece is dropped, whatever
+            // escapes or quotes stand before it.
+            text += fromUtf8(bytes.sliced(i, j - i));
             i = j;
         }
     }
@@ -438,8 +444,17 @@ QByteArray writeIni(const IniValues &values) {
         else
             out += '[' + header + ']';
         out += '\n';
-        for (const auto &[key, value] : keys)
-            out += escapedKey(key) + '=' + sealedValue(value) + '\n';
+        for (const auto &[key, value] : keys) {
+            QByteArray line = escapedKey(key);
+            // A key that ends in a slash would end in a backslash, which would take the "=" after
+            // it as its own: no setting at all, to the settings classes as to us. Written as
+            // "%2F" the slash reads back as it was.
+            if (line.endsWith('\\')) {
+                line.chop(1);
+                line += "%2F";
+            }
+            out += line + '=' + sealedValue(value) + '\n';
+        }
     }
     return out;
 }

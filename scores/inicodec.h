@@ -21,8 +21,9 @@ QString decodeIniText(QByteArrayView bytes);
 
 // The text that reading back what encodeIniText writes gives, here and with the Qt settings
 // classes. It differs from the text itself only where the file's own rules lose something: a
-// U+FEFF that starts the text or follows an escape or a quote reads as a byte-order mark and
-// is dropped, and a lone surrogate has no UTF-8 form.
+// U+FEFF that is the first character not written as an escape or a quote (the text's first,
+// or one after control characters, say) reads as a byte-order mark and is dropped, and a
+// lone surrogate has no UTF-8 form.
 QString textAsReadBack(const QString &text);
 
 // Every value of a settings file by its full key, as the Qt settings classes name it: "Name4"
