@@ -43,7 +43,16 @@ GuessField::GuessField(QWidget *parent)
     setValidator(new GuessValidator(this));
 }
 
+void GuessField::keepCursorInText() {
+    // A composition under way counts as text when the cursor moves, so the cursor can stand
+    // past the end of the text once the composition is gone or while it lasts; Qt then
+    // inserts there by filling the gap with spaces, past the maximum length.
+    if (cursorPosition() > text().size())
+        setCursorPosition(int(text().size()));
+}
+
 void GuessField::inputMethodEvent(QInputMethodEvent *event) {
+    keepCursorInText();
     // An input method may ask to replace text from a place beyond the end of the field, counted
     // from the cursor (or from the selection, which the commit replaces). Qt would fill the gap
     // with spaces: past the maximum length, unasked and, once the validator refuses the rest,
@@ -62,6 +71,7 @@ void GuessField::inputMethodEvent(QInputMethodEvent *event) {
 }
 
 void GuessField::keyPressEvent(QKeyEvent *event) {
+    keepCursorInText();
     const QString text = event->text();
     // Control keys (arrows, backspace, Enter, shortcuts) carry no printable text and pass on.
     const bool printable = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(),

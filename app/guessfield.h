@@ -30,6 +30,9 @@ public:
 protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void keepCursorInText();
 };
 
 } // namespace plimso

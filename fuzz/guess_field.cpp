@@ -136,6 +136,9 @@ void typeKey(QWidget *field, Bytes &bytes) {
     const std::uint8_t how = bytes.next();
     QString text = textFrom(bytes).left(how & 0x10 ? 2 : 1);
     const int key = text.isEmpty() ? 0 : QChar(text.at(0)).toUpper().unicode();
+    if (qEnvironmentVariableIsSet("FUZZ_TRACE"))
+        std::fprintf(stderr, "key %#x, modifiers %#x, text %s\n", key, unsigned(modifiersFrom(how)),
+                     qPrintable(quoted(text)));
     press(field, key, modifiersFrom(how), text);
 }
 
@@ -312,8 +315,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         }
         if (trace)
-            std::fprintf(stderr, "step %d, kind %d: %s\n", step, kind,
-                         qPrintable(quoted(g.Field->text())));
+            std::fprintf(stderr, "step %d, kind %d: %s, cursor at %d\n", step, kind,
+                         qPrintable(quoted(g.Field->text())), g.Field->cursorPosition());
         checkField(g);
     }
     return 0;

@@ -24,7 +24,7 @@ seeds() {
 longest() {
     case $1 in
     store_reader | store_differential) echo 65536 ;;
-    store_writer) echo 16384 ;;
+    store_writer) echo 4096 ;;
     *) echo 4096 ;;
     esac
 }

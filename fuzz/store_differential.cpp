@@ -95,8 +95,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         });
     }
 
-    // A save keeps every other value where it was, as the Qt settings classes read it.
+    // A save keeps every other value as a save by the Qt settings classes would keep it, read
+    // back by them: they drop or rename what their own rules cannot keep (a key with a slash
+    // at its start or end, two slashes). What the game keeps besides must be what was there.
     const std::map<QString, QVariant> before = othersOf(scratch, path, "before.ini");
+    const QString savedByQt = scratch.folder() + QStringLiteral("/saved-by-qt.ini");
+    writeFile(savedByQt, input);
+    {
+        QSettings qtSave(savedByQt, QSettings::IniFormat);
+        for (const ScoreValue &value : allScoreValues())
+            qtSave.setValue(valueName(value), value.Field == ScoreField::Name
+                                                  ? QStringLiteral("Kestrane")
+                                                  : QStringLiteral("25"));
+    }
+    const std::map<QString, QVariant> theirs = othersOf(scratch, savedByQt, "theirs.ini");
     try {
         BestScoreTable table(path);
         table.LoadBestScores();
@@ -105,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail(QStringLiteral("a save failed: %1").arg(QString::fromStdString(failure.what())));
     }
     const std::map<QString, QVariant> after = othersOf(scratch, path, "after.ini");
-    for (const auto &other : before) {
+    for (const auto &other : theirs) {
         const QString &key = other.first;
         const QVariant &value = other.second;
         const auto kept = after.find(key);
@@ -116,7 +128,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      described(value));
         });
     }
-    require(after.size() == before.size(),
-            [] { return QStringLiteral("a save added values that are not ours"); });
+    for (const auto &other : after) {
+        const auto was = before.find(other.first);
+        require(theirs.count(other.first) || (was != before.end() && was->second == other.second),
+                [&] {
+                    return QStringLiteral("a save made %1 %2, which was not there")
+                        .arg(quoted(other.first), described(other.second));
+                });
+    }
     return 0;
 }

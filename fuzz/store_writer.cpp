@@ -24,7 +24,7 @@ namespace {
 
 // Long enough for any name a player could type, and short enough for the Qt settings classes,
 // whose writing takes time that grows with the square of a value's length.
-constexpr qsizetype LongestText = 16384;
+constexpr qsizetype LongestText = 4096;
 
 StoreFile::Values valuesFrom(QByteArrayView input) {
     StoreFile::Values values;
