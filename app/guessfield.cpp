@@ -60,14 +60,25 @@ void GuessField::inputMethodEvent(QInputMethodEvent *event) {
     const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
     const qsizetype kept = text().size() - selectedText().size();
     const int start = int(std::clamp<qsizetype>(event->replacementStart(), -from, kept - from));
-    if (start == event->replacementStart()) {
+    const int length =
+        int(std::clamp<qsizetype>(event->replacementLength(), 0, kept - from - start));
+    const QString before = text();
+    if (start == event->replacementStart() && length == event->replacementLength()) {
         SelectAllLineEdit::inputMethodEvent(event);
-        return;
+    } else {
+        QInputMethodEvent inside(event->preeditString(), event->attributes());
+        inside.setCommitString(event->commitString(), start, length);
+        SelectAllLineEdit::inputMethodEvent(&inside);
+        event->setAccepted(inside.isAccepted());
     }
-    QInputMethodEvent inside(event->preeditString(), event->attributes());
-    inside.setCommitString(event->commitString(), start, event->replacementLength());
-    SelectAllLineEdit::inputMethodEvent(&inside);
-    event->setAccepted(inside.isAccepted());
+    refuseOverflow(before);
+}
+
+void GuessField::refuseOverflow(const QString &before) {
+    // Whatever way Qt took to get there, a field holding more than its maximum takes back the
+    // change, and says so through textChanged like any other change.
+    if (text().size() > maxLength())
+        setText(before);
 }
 
 void GuessField::keyPressEvent(QKeyEvent *event) {
@@ -82,7 +93,9 @@ void GuessField::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    const QString before = this->text();
     QLineEdit::keyPressEvent(event);
+    refuseOverflow(before);
 }
 
 } // namespace plimso

@@ -33,6 +33,7 @@ protected:
 
 private:
     void keepCursorInText();
+    void refuseOverflow(const QString &before);
 };
 
 } // namespace plimso

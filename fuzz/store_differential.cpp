@@ -16,6 +16,9 @@
 //   backslash would escape it, and the line would read as no setting at all, to them (who
 //   drop it) as to the game (which would put its own file aside). Read back, both forms are
 //   the same key.
+// - A value whose key starts with a slash (`/Score57=6`, which the Qt settings classes read as
+//   a key of its own and not as Score57) is written back with that slash, where they drop it:
+//   dropped, it would become one of the thirty behind the table's back.
 #include "fuzzsupport.h"
 
 #include "scores/bestscores.h"
@@ -32,6 +35,12 @@ bool isOurs(const QString &key) {
     return isValueName(key);
 }
 
+// True for a key that the Qt settings classes can be asked for by its name: one with a slash
+// at an end or two in a row they list, but asked for it they look up another key.
+bool isReachable(const QString &key) {
+    return !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//"));
+}
+
 // Every value of the file that is not one of the thirty, as the Qt settings classes read it
 // from a copy: they cache what they read by the file's name, size and time.
 std::map<QString, QVariant> othersOf(const Scratch &scratch, const QString &path,
@@ -41,7 +50,7 @@ std::map<QString, QVariant> othersOf(const Scratch &scratch, const QString &path
     QSettings settings(copy, QSettings::IniFormat);
     std::map<QString, QVariant> others;
     for (const QString &key : settings.allKeys())
-        if (!isOurs(key))
+        if (!isOurs(key) && isReachable(key))
             others[key] = settings.value(key);
     return others;
 }
@@ -95,9 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         });
     }
 
-    // A save keeps every other value as a save by the Qt settings classes would keep it, read
-    // back by them: they drop or rename what their own rules cannot keep (a key with a slash
-    // at its start or end, two slashes). What the game keeps besides must be what was there.
+    // A save keeps every other value that a save by the Qt settings classes keeps, as they read
+    // it back. Where their save drops or renames a key (a slash at its start or end, two
+    // slashes), the game may keep it as it was, and it keeps nothing else.
     const std::map<QString, QVariant> before = othersOf(scratch, path, "before.ini");
     const QString savedByQt = scratch.folder() + QStringLiteral("/saved-by-qt.ini");
     writeFile(savedByQt, input);
@@ -117,14 +126,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail(QStringLiteral("a save failed: %1").arg(QString::fromStdString(failure.what())));
     }
     const std::map<QString, QVariant> after = othersOf(scratch, path, "after.ini");
-    for (const auto &other : theirs) {
+    for (const auto &other : before) {
         const QString &key = other.first;
         const QVariant &value = other.second;
-        const auto kept = after.find(key);
-        require(kept != after.end() && kept->second == value, [&] {
+        const auto kept = theirs.find(key);
+        if (kept == theirs.end() || kept->second != value)
+            continue; // their save drops or renames it: the game may keep it
+        const auto found = after.find(key);
+        require(found != after.end() && found->second == value, [&] {
             return QStringLiteral("a save made %1 %2, not %3")
                 .arg(quoted(key),
-                     kept == after.end() ? QStringLiteral("missing") : described(kept->second),
+                     found == after.end() ? QStringLiteral("missing") : described(found->second),
                      described(value));
         });
     }

@@ -427,7 +427,9 @@ QByteArray writeIni(const IniValues &values) {
     std::map<QString, std::map<QString, QByteArrayView>> sections;
     for (const auto &[fullKey, value] : values) {
         const qsizetype slash = fullKey.indexOf(u'/');
-        if (slash < 0)
+        // A key that starts with a slash stays whole in the general section: read back, it is
+        // that key again, where dropping the slash could make it one of ours ("/Score57").
+        if (slash <= 0)
             sections[QString()][fullKey] = value;
         else
             sections[fullKey.left(slash)][fullKey.sliced(slash + 1)] = value;
