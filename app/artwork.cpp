@@ -1,5 +1,6 @@
 #include "artwork.h"
 
+#include "look/colour.h"
 #include "look/fittext.h"
 
 #include <QFont>
@@ -21,23 +22,21 @@ namespace plimso {
 
 namespace {
 
-const QColor logoGround(192, 192, 192);
-const QColor logoInk(54, 49, 192);
-const QColor squareGreen(0, 255, 0);
-const QColor squareYellow(255, 255, 0);
-const QColor squareRed(255, 0, 0);
+const QColor LogoGround = toQColor(Colour::Silver);
+const QColor LogoInk(54, 49, 192);
 
 // The colours a square passes through, one frame after the other.
-const std::array<QColor, 3> squareCycle = {squareGreen, squareRed, squareYellow};
+const std::array<QColor, 3> SquareCycle = {toQColor(Colour::Lime), toQColor(Colour::Red),
+                                           toQColor(Colour::Yellow)};
 
 struct LogoSquare {
     QPoint topLeft;
-    int firstColour; // index into squareCycle in frame 0
+    int firstColour; // index into SquareCycle in frame 0
 };
 
 // Three squares near the top-left corner, three near the bottom-right; in frame 0 they are
 // green, yellow, red, yellow, red, green.
-const std::array<LogoSquare, 6> logoSquares = {{
+const std::array<LogoSquare, 6> LogoSquares = {{
     {{20, 21}, 0},
     {{53, 14}, 2},
     {{40, 34}, 1},
@@ -46,8 +45,8 @@ const std::array<LogoSquare, 6> logoSquares = {{
     {{102, 123}, 0},
 }};
 
-constexpr int squareWidth = 10;
-constexpr int squareHeight = 11;
+constexpr int SquareWidth = 10;
+constexpr int SquareHeight = 11;
 
 // A smooth stroke through the given points (a Catmull-Rom spline turned into cubic Béziers),
 // which is how the script's letters are written down: a few points per letter, as a pen
@@ -99,24 +98,24 @@ QPainterPath scriptName() {
 // Draws a path as a broad-nib pen would: thin where the stroke runs along the nib, thick
 // across it, which gives the script its hand-written look.
 void drawWithNib(QPainter &painter, const QPainterPath &path, const QColor &ink) {
-    constexpr int passes = 7;
+    constexpr int Passes = 7;
     const QPointF nib(1.4, -1.4); // half the nib, held at 45 degrees
     painter.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    for (int i = 0; i < passes; ++i) {
-        const qreal t = 2.0 * i / (passes - 1) - 1.0;
+    for (int i = 0; i < Passes; ++i) {
+        const qreal t = 2.0 * i / (Passes - 1) - 1.0;
         painter.drawPath(path.translated(nib * t));
     }
 }
 
 int wrappedFrame(int frame) {
-    return ((frame % logoFrameCount) + logoFrameCount) % logoFrameCount;
+    return ((frame % LogoFrameCount) + LogoFrameCount) % LogoFrameCount;
 }
 
 void paintSquares(QPainter &painter, int frame) {
-    for (const LogoSquare &square : logoSquares) {
-        const QColor colour = squareCycle[(square.firstColour + frame) % squareCycle.size()];
-        const QRect tile(square.topLeft, QSize(squareWidth, squareHeight));
+    for (const LogoSquare &square : LogoSquares) {
+        const QColor colour = SquareCycle[(square.firstColour + frame) % SquareCycle.size()];
+        const QRect tile(square.topLeft, QSize(SquareWidth, SquareHeight));
         // A shadow on the lower right lifts the tile off the ground.
         painter.fillRect(tile.translated(1, 1), colour.darker(250));
         painter.fillRect(tile, colour);
@@ -124,8 +123,8 @@ void paintSquares(QPainter &painter, int frame) {
 }
 
 QImage drawLogo(int frame) {
-    QImage image(logoPictureSize, logoPictureSize, QImage::Format_RGB32);
-    image.fill(logoGround);
+    QImage image(LogoPictureSize, LogoPictureSize, QImage::Format_RGB32);
+    image.fill(LogoGround);
     QPainter painter(&image);
 
     // The name rises from the lower left to the upper right, between the two groups of
@@ -136,7 +135,7 @@ QImage drawLogo(int frame) {
     place.scale(1.2, 1.2);
     place.shear(-0.25, 0);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawWithNib(painter, place.map(scriptName()), logoInk);
+    drawWithNib(painter, place.map(scriptName()), LogoInk);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     paintSquares(painter, frame);
@@ -144,12 +143,13 @@ QImage drawLogo(int frame) {
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-const QList<int> windowIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+const QList<int> WindowIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+const QColor WindowIconLines = toQColor(Colour::White);
 
 QIcon iconOfEverySize() {
     QIcon icon;
-    for (int size : windowIconSizes) {
-        icon.addPixmap(QPixmap::fromImage(boardIcon(size, Qt::white)));
+    for (int size : WindowIconSizes) {
+        icon.addPixmap(QPixmap::fromImage(boardIcon(size, WindowIconLines)));
     }
     return icon;
 }
@@ -169,15 +169,15 @@ public:
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
         if (mode == QIcon::Normal && size.width() == size.height() &&
-            windowIconSizes.contains(size.width()))
-            return QPixmap::fromImage(boardIcon(size.width(), Qt::white));
+            WindowIconSizes.contains(size.width()))
+            return QPixmap::fromImage(boardIcon(size.width(), WindowIconLines));
         return iconOfEverySize().pixmap(size, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         if (mode != QIcon::Normal || state != QIcon::Off)
             return {};
         QList<QSize> sizes;
-        for (int size : windowIconSizes)
+        for (int size : WindowIconSizes)
             sizes.append(QSize(size, size));
         return sizes;
     }
@@ -196,7 +196,8 @@ QImage boardIcon(int size, const QColor &gridLines) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
 
-    const QColor red(255, 0, 0), green(0, 128, 0), yellow(255, 255, 0), blue(0, 0, 255);
+    const QColor red = toQColor(Colour::Red), green = toQColor(Colour::Green),
+                 yellow = toQColor(Colour::Yellow), blue = toQColor(Colour::Blue);
     // Below 22 px four cells a side would leave no room for colour; three still read as a
     // board and keep all four colours.
     const bool small = size < 22;
@@ -242,8 +243,8 @@ QIcon windowIcon() {
 }
 
 QImage publisherLogo() {
-    QImage image(publisherLogoWidth, publisherLogoHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(PublisherLogoWidth, PublisherLogoHeight, QImage::Format_RGB32);
+    image.fill(toQColor(Colour::White));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -8,14 +8,14 @@
 namespace plimso {
 
 // Size of one logo picture.
-constexpr int logoPictureSize = 150;
-constexpr int logoFrameCount = 3;
+constexpr int LogoPictureSize = 150;
+constexpr int LogoFrameCount = 3;
 // The logo passes on to its next picture once a second.
 constexpr int LogoTickMilliseconds = 1000;
 
 // Size of the publisher's logo.
-constexpr int publisherLogoWidth = 153;
-constexpr int publisherLogoHeight = 67;
+constexpr int PublisherLogoWidth = 153;
+constexpr int PublisherLogoHeight = 67;
 
 // One of the three logo pictures (frame 0, 1 or 2; other values wrap round), 150 x 150 in
 // opaque 24-bit colour: the name in blue script on silver between two groups of coloured

@@ -76,9 +76,8 @@ void TForm1::FormCreate() {
     centralWidget()->installEventFilter(this);
     // Should the window not be drawn soon (started hidden, say), the rest does not wait for it.
     QTimer::singleShot(FinishStartUpAtLatestMs, this, &TForm1::finishStartUp);
-    m_settings.PlayerCount = 1;
-    m_settings.WordLength = 5;
-    m_settings.GamePattern = Pattern::FiveInARow;
+    // The start-up options are the settings' own.
+    m_settings = GameSettings{};
     try {
         startNewGame();
     } catch (const Error &failure) {

@@ -39,7 +39,7 @@ LogoAnimation::LogoAnimation(QLabel *picture, SteadyClock clock, QObject *parent
 }
 
 void LogoAnimation::step() {
-    m_frame = (m_frame + 1) % logoFrameCount;
+    m_frame = (m_frame + 1) % LogoFrameCount;
     ++m_steps;
     m_lastStepAt = m_clock();
     showFrame();
@@ -103,7 +103,7 @@ void LogoAnimation::followVisibility() {
     const std::int64_t missed = std::max<std::int64_t>(0, (now - m_lastStepAt) / stepInterval);
     if (missed > 0) {
         m_steps += missed;
-        m_frame = static_cast<int>((m_frame + missed) % logoFrameCount);
+        m_frame = static_cast<int>((m_frame + missed) % LogoFrameCount);
         m_lastStepAt += missed * stepInterval;
         showFrame();
     }

@@ -32,7 +32,7 @@ public:
 
     // The timer that paces the steps; its owner connects its timeout to `step`.
     QTimer *timer() const { return m_timer; }
-    // The picture on show: 0 to logoFrameCount - 1.
+    // The picture on show: 0 to LogoFrameCount - 1.
     int frame() const { return m_frame; }
     // How many steps the logo has taken since it started, those it made up for included.
     std::int64_t steps() const { return m_steps; }

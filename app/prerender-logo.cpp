@@ -24,9 +24,11 @@ int main(int argc, char *argv[]) {
     QTextStream out(&file);
     out << "// Written at build time by plimso_prerender_logo from logoPicture().\n"
         << "#include \"app/builtlogo.h\"\n\n"
+        << "#include \"app/artwork.h\"\n\n"
+        << "#include <iterator>\n\n"
         << "namespace plimso {\n\nnamespace {\n\n";
     QImage picture;
-    for (int frame = 0; frame < plimso::logoFrameCount; ++frame) {
+    for (int frame = 0; frame < plimso::LogoFrameCount; ++frame) {
         // In the form a pixmap on the screen keeps it, so that showing it converts nothing.
         picture = plimso::logoPicture(frame).convertToFormat(QImage::Format_RGB32);
         out << "alignas(4) const unsigned char frame" << frame << "[] = {";
@@ -37,8 +39,12 @@ int main(int argc, char *argv[]) {
     }
     out << "} // namespace\n\n"
         << "QImage builtLogoPicture(int frame) {\n"
-        << "    const unsigned char *frames[] = {frame0, frame1, frame2};\n"
-        << "    const int wrapped = ((frame % 3) + 3) % 3;\n"
+        << "    const unsigned char *frames[] = {";
+    for (int frame = 0; frame < plimso::LogoFrameCount; ++frame)
+        out << (frame == 0 ? "" : ", ") << "frame" << frame;
+    out << "};\n"
+        << "    static_assert(std::size(frames) == LogoFrameCount);\n"
+        << "    const int wrapped = ((frame % LogoFrameCount) + LogoFrameCount) % LogoFrameCount;\n"
         << "    return QImage(frames[wrapped], " << picture.width() << ", " << picture.height()
         << ", " << picture.bytesPerLine() << ", QImage::Format_RGB32);\n"
         << "}\n\n} // namespace plimso\n";

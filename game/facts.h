@@ -104,6 +104,10 @@ inline constexpr auto AllWordLengths = [] {
     return lengths;
 }();
 
+// The columns of the shortest words are in use whatever the word length.
+inline constexpr int ShortestWordLength =
+    *std::min_element(AllWordLengths.begin(), AllWordLengths.end());
+
 constexpr const WordLengthFacts *wordLengthFacts(int length) {
     for (const WordLengthFacts &facts : WordLengthTable)
         if (facts.Length == length)

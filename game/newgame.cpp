@@ -41,7 +41,7 @@ void ClearGuessGrid(const GameSettings &settings, GameState &state) {
         for (int column = 1; column <= GridColumns; ++column) {
             GridCell &cell = row.at(column - 1);
             cell.Letter.clear();
-            if (column <= 5)
+            if (column <= ShortestWordLength)
                 cell.Verdict = LetterVerdict::NoMatch;
             else if (knownLength)
                 cell.Verdict =

@@ -1,9 +1,11 @@
-// The named colours that the game's cells and labels take.
+// The named colours of the game's windows and pictures.
 #pragma once
+
+#include <QColor>
 
 namespace plimso {
 
-// The model names colours; the window turns them into pixels.
+// The look names the colours a meaning shows in; the artwork draws in them too.
 enum class Colour {
     White,
     Black,
@@ -48,6 +50,11 @@ constexpr Rgb rgb(Colour colour) {
         return {0, 0, 128};
     }
     return {0, 0, 0};
+}
+
+inline QColor toQColor(Colour colour) {
+    const Rgb value = rgb(colour);
+    return QColor(value.red, value.green, value.blue);
 }
 
 } // namespace plimso

@@ -6,11 +6,6 @@
 
 namespace plimso {
 
-QColor toQColor(Colour colour) {
-    const Rgb value = rgb(colour);
-    return QColor(value.red, value.green, value.blue);
-}
-
 namespace {
 
 // The windows were laid out for MS Sans Serif; Liberation Sans and Arial keep closest to its

@@ -12,8 +12,6 @@ namespace plimso {
 // Names the program in the task bar and captions its message boxes.
 inline const QString ApplicationTitle = QStringLiteral("Plimso");
 
-QColor toQColor(Colour colour);
-
 // "MS Sans Serif" where the system has it, else a plain sans-serif of similar widths
 // (Liberation Sans, Arial, else the system's sans-serif), at a character height in pixels.
 QFont uiFont(int pixelHeight, QFont::Weight weight = QFont::Normal);

@@ -1,5 +1,7 @@
 #include "windowlook.h"
 
+#include "colour.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -39,7 +41,7 @@ QColor buttonFace() {
 void useButtonFace(QWidget *widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, buttonFace());
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText, toQColor(Colour::Black));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

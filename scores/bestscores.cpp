@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace plimso {
@@ -40,24 +41,46 @@ StoreFile::Values defaultValues(const std::vector<ScoreValue> &values) {
     return defaults;
 }
 
-// A store from before the six- and seven-letter games holds these values and keeps them.
+// The patterns of the store from before the six- and seven-letter games; it held their
+// five-letter entries only, and keeps them.
+constexpr std::array FirstStorePatterns{Pattern::FourCorners, Pattern::FiveInARow,
+                                        Pattern::Blackout};
+
 bool heldBeforeLongerWords(const ScoreValue &value) {
-    return value.WordLength == 5 &&
-           (value.GamePattern == Pattern::FourCorners || value.GamePattern == Pattern::FiveInARow ||
-            value.GamePattern == Pattern::Blackout);
+    return value.WordLength == ShortestWordLength &&
+           std::find(FirstStorePatterns.begin(), FirstStorePatterns.end(), value.GamePattern) !=
+               FirstStorePatterns.end();
 }
 
 // The values that the load writes with their defaults: all thirty in a new store; in a store
-// without "Name46" (one from before the six- and seven-letter games), those of the other twelve
-// entries that it lacks. A value that the store holds is never replaced.
+// from before the six- and seven-letter games, which lacks the first pattern's name for the
+// first longer words ("Name46"), those of the other twelve entries that it lacks. A value that
+// the store holds is never replaced.
 std::vector<ScoreValue> valuesToDefault(const StoreFile::Values &stored) {
     std::vector<ScoreValue> values;
-    if (stored.contains(QStringLiteral("Name46")))
+    static const QString FirstLongerWordsValue =
+        valueName(ScoreField::Name, AllPatterns.front(), AllWordLengths.at(1));
+    if (stored.contains(FirstLongerWordsValue))
         return values;
     for (const ScoreValue &value : allScoreValues())
         if (stored.empty() || (!heldBeforeLongerWords(value) && !stored.contains(valueName(value))))
             values.push_back(value);
     return values;
+}
+
+// What a store file holds for the table: its values where it is readable, none where it is
+// missing or not a settings file at all; nothing where it cannot be read.
+std::optional<StoreFile::Values> usableValues(const StoreFile::Contents &contents) {
+    switch (contents.FileState) {
+    case StoreFile::State::CannotRead:
+        return std::nullopt;
+    case StoreFile::State::Readable:
+        return contents.StoredValues;
+    case StoreFile::State::Missing:
+    case StoreFile::State::NotIni:
+        break;
+    }
+    return StoreFile::Values{};
 }
 
 // Adds to values what the load writes with its defaults; true when it added any.
@@ -123,24 +146,17 @@ BestScoreTable::updateStore(const StoreFile &file, const StoreFile::Values &fall
     StoreFile::Values values;
     file.locked([&] {
         StoreFile::Contents contents = file.read();
-        switch (contents.FileState) {
-        case StoreFile::State::CannotRead:
-            // Saving would replace a file that may hold what the player wants to keep.
+        const std::optional<StoreFile::Values> stored = usableValues(contents);
+        if (!stored) // saving would replace a file that may hold what the player wants to keep
             throw StoreError(saveFailure(file.path(), contents.Problem));
-        case StoreFile::State::NotIni:
+        const bool readable = contents.FileState == StoreFile::State::Readable;
+        if (contents.FileState == StoreFile::State::NotIni) {
             notice = keptAsideNotice(file.path(), contents.Problem, file.keepAside());
             contents = {};
-            values = fallback;
-            break;
-        case StoreFile::State::Missing:
-            values = fallback;
-            break;
-        case StoreFile::State::Readable:
-            values = contents.StoredValues;
-            break;
         }
+        values = readable ? *stored : fallback;
         try {
-            if (change(values) || contents.FileState != StoreFile::State::Readable)
+            if (change(values) || !readable)
                 file.write(contents, values);
         } catch (const StoreError &failure) {
             // The player learns where the old file went, whatever became of the save.
@@ -159,19 +175,12 @@ std::optional<QString> BestScoreTable::LoadBestScores() {
     // Until the store is read, and if it cannot be, every value reads as missing.
     takeValues({});
     const StoreFile::Contents contents = file.read();
-    switch (contents.FileState) {
-    case StoreFile::State::CannotRead:
-        // It counts as empty, but its defaults are not written over what it may hold.
+    const std::optional<StoreFile::Values> stored = usableValues(contents);
+    if (!stored) // it counts as empty, but its defaults are not written over what it may hold
         throw StoreError(saveFailure(file.path(), contents.Problem));
-    case StoreFile::State::Readable:
-        takeValues(contents.StoredValues);
-        if (valuesToDefault(contents.StoredValues).empty())
-            return std::nullopt;
-        break;
-    case StoreFile::State::Missing:
-    case StoreFile::State::NotIni:
-        break;
-    }
+    takeValues(*stored);
+    if (valuesToDefault(*stored).empty())
+        return std::nullopt;
     std::optional<QString> notice;
     // Another copy may have written meanwhile: what to default is decided again under the lock.
     takeValues(updateStore(file, {}, addDefaults, notice));
@@ -179,21 +188,13 @@ std::optional<QString> BestScoreTable::LoadBestScores() {
 }
 
 void BestScoreTable::ReadBestScores() {
-    const StoreFile::Contents contents = StoreFile(storeLocation()).read();
-    StoreFile::Values values;
-    switch (contents.FileState) {
-    case StoreFile::State::CannotRead:
+    std::optional<StoreFile::Values> values = usableValues(StoreFile(storeLocation()).read());
+    if (!values) {
         takeValues({});
         return;
-    case StoreFile::State::Readable:
-        values = contents.StoredValues;
-        break;
-    case StoreFile::State::Missing:
-    case StoreFile::State::NotIni:
-        break;
     }
-    addDefaults(values);
-    takeValues(values);
+    addDefaults(*values);
+    takeValues(*values);
 }
 
 std::optional<BestScoreEntry> BestScoreTable::BestScoreFor(Pattern pattern, int wordLength) const {

@@ -24,6 +24,12 @@ inline QPalette darkPalette() {
     return dark;
 }
 
+// A mid-grey desktop: black text reads on its face, but with less contrast than the windows'
+// colours were chosen for.
+inline QPalette midGreyPalette() {
+    return QPalette(QColor(128, 128, 128));
+}
+
 // A light desktop whose face is not Qt's own grey.
 inline QPalette tintedLightPalette() {
     return QPalette(QColor(212, 208, 200));

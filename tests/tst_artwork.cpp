@@ -139,7 +139,7 @@ void TestArtwork::squaresPassTheirColoursOn() {
 }
 
 void TestArtwork::picturesDrawnAtBuildAreTheDrawnOnes() {
-    for (int frame = 0; frame < logoFrameCount; ++frame) {
+    for (int frame = 0; frame < LogoFrameCount; ++frame) {
         const QImage built = builtLogoPicture(frame);
         QCOMPARE(built.format(), QImage::Format_RGB32);
         QCOMPARE(built, logoPicture(frame).convertToFormat(QImage::Format_RGB32));

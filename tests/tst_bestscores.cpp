@@ -291,6 +291,9 @@ void TestBestScores::newBestIsStrictlyLower_data() {
     QTest::newRow("more words") << "25" << 26 << false;
     QTest::newRow("leading zeros count as the number") << "007" << 6 << true;
     QTest::newRow("leading zeros tie") << "007" << 7 << false;
+    QTest::newRow("a plus sign counts as the number") << "+7" << 6 << true;
+    QTest::newRow("a plus sign ties") << "+7" << 7 << false;
+    QTest::newRow("a negative score cannot be beaten") << "-3" << 1 << false;
     QTest::newRow("missing score cannot be beaten") << "0" << 1 << false;
 }
 
@@ -456,6 +459,8 @@ void TestBestScores::badScoreTextIsReported_data() {
     QTest::newRow("one past the 32-bit limit") << "2147483648" << tooLarge;
     QTest::newRow("one below the 32-bit limit") << "-2147483649" << tooLarge;
     QTest::newRow("fraction") << "12.5" << notNumber;
+    QTest::newRow("a sign alone") << "+" << notNumber;
+    QTest::newRow("two signs") << "+-7" << notNumber;
 }
 
 void TestBestScores::badScoreTextIsReported() {

@@ -37,6 +37,7 @@ private slots:
     void upperCaseGuessIsComparedLowerCase();
     void punctuationIsAlwaysAMiss_data();
     void punctuationIsAlwaysAMiss();
+    void splitLowerCasesOnlyAToZ_data();
     void splitLowerCasesOnlyAToZ();
     void splitLeavesLettersBeyondTheCountEmpty();
     void shortGuessGivesTheMessageAndChangesNothing_data();
@@ -212,12 +213,25 @@ void TestEvaluation::punctuationIsAlwaysAMiss() {
     QCOMPARE(rowLetters(state, 1), guess);
 }
 
+void TestEvaluation::splitLowerCasesOnlyAToZ_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("split");
+    QTest::newRow("accented capital kept")
+        << QStringLiteral("\u00C9ClA-") << QStringLiteral("\u00C9cla-");
+    // Both ends of the range, and the marks just outside it on either side.
+    QTest::newRow("A and Z") << QStringLiteral("ZebrA") << QStringLiteral("zebra");
+    QTest::newRow("beside A and Z") << QStringLiteral("@[`{Z") << QStringLiteral("@[`{z");
+}
+
 void TestEvaluation::splitLowerCasesOnlyAToZ() {
+    QFETCH(QString, typed);
+    QFETCH(QString, split);
     GameState state;
-    state.GuessText = QStringLiteral("\u00C9ClA-");
+    state.GuessText = typed;
     SplitGuess(state, 5);
-    const std::array<QString, GridColumns> letters{
-        QStringLiteral("\u00C9"), "c", "l", "a", "-", "", ""};
+    std::array<QString, GridColumns> letters{};
+    for (qsizetype i = 0; i < split.size(); ++i)
+        letters.at(std::size_t(i)) = split.at(i);
     QCOMPARE(state.GuessLetters, letters);
 }
 

@@ -30,7 +30,7 @@ struct LogoWindow {
 
     LogoWindow() {
         window.resize(200, 200);
-        picture->setGeometry(10, 10, logoPictureSize, logoPictureSize);
+        picture->setGeometry(10, 10, LogoPictureSize, LogoPictureSize);
         logo = std::make_unique<LogoAnimation>(picture, [this] { return now; });
         QObject::connect(logo->timer(), &QTimer::timeout, logo.get(), &LogoAnimation::step);
     }
@@ -76,12 +76,12 @@ void TestLogo::picturesFollowInTurn() {
     LogoWindow shown;
     QVERIFY(shown.show());
     QVERIFY(shown.showsFrame(0));
-    for (int tick = 1; tick <= logoFrameCount; ++tick) {
+    for (int tick = 1; tick <= LogoFrameCount; ++tick) {
         shown.now += 1s;
         shown.logo->step();
-        QVERIFY2(shown.showsFrame(tick % logoFrameCount), qPrintable(QString::number(tick)));
+        QVERIFY2(shown.showsFrame(tick % LogoFrameCount), qPrintable(QString::number(tick)));
     }
-    QCOMPARE(shown.logo->steps(), logoFrameCount);
+    QCOMPARE(shown.logo->steps(), LogoFrameCount);
     QVERIFY(shown.picture->isVisible());
 }
 
@@ -140,7 +140,7 @@ void TestLogo::restsUnseenAndResumesOnTheUninterruptedBeat() {
     // ... and from there on a whole second apart.
     shown.now += std::chrono::milliseconds(untilNextTick);
     shown.logo->step();
-    QVERIFY(shown.showsFrame((frame + 1) % logoFrameCount));
+    QVERIFY(shown.showsFrame((frame + 1) % LogoFrameCount));
     QCOMPARE(shown.logo->timer()->interval(), LogoTickMilliseconds);
     QVERIFY(shown.logo->timer()->isActive());
 }
@@ -156,7 +156,7 @@ void TestLogo::everyMissedStepIsMadeUpFor() {
     shown.now += 10s;
     shown.logo->setCovered(false);
     QCOMPARE(shown.logo->steps(), 10);
-    QVERIFY(shown.showsFrame(10 % logoFrameCount));
+    QVERIFY(shown.showsFrame(10 % LogoFrameCount));
 }
 
 QTEST_MAIN(TestLogo)

@@ -244,6 +244,7 @@ void TestMainWindow::keepsItsFaceOnAnyDesktop_data() {
     QTest::addColumn<QPalette>("desktop");
     QTest::addColumn<bool>("followsDesktop");
     QTest::newRow("dark desktop") << darkdesktop::darkPalette() << false;
+    QTest::newRow("mid-grey desktop") << darkdesktop::midGreyPalette() << false;
     QTest::newRow("tinted light desktop") << darkdesktop::tintedLightPalette() << true;
 }
 

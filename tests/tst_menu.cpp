@@ -258,15 +258,15 @@ void TestMenu::optionChangeMidGameStartsAfresh() {
 void TestMenu::logoStepsWithoutBlinking() {
     // One picture label, never hidden: a step only changes its picture.
     auto *logo = m_window->findChild<QLabel *>("Logo");
-    for (int tick = 1; tick <= logoFrameCount; ++tick) {
+    for (int tick = 1; tick <= LogoFrameCount; ++tick) {
         m_window->Timer2Timer();
         QVERIFY(logo->isVisible());
-        QCOMPARE(m_window->logo().frame(), tick % logoFrameCount);
+        QCOMPARE(m_window->logo().frame(), tick % LogoFrameCount);
         QCOMPARE(logo->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 builtLogoPicture(tick % logoFrameCount));
+                 builtLogoPicture(tick % LogoFrameCount));
     }
     // The pictures are the logo's frames at their full size, drawn unscaled.
-    QCOMPARE(logo->pixmap().size(), QSize(logoPictureSize, logoPictureSize));
+    QCOMPARE(logo->pixmap().size(), QSize(LogoPictureSize, LogoPictureSize));
 }
 
 void TestMenu::logoRestsWhileMinimised() {

@@ -4,17 +4,6 @@
 
 namespace plimso {
 
-WordList wordListFor(int wordLength) {
-    switch (wordLength) {
-    case 5:
-        return Word5();
-    case 6:
-        return word6();
-    default:
-        return Word7();
-    }
-}
-
 QString PickSecretWord(Random &random, int wordLength) {
     const auto list = wordListFor(wordLength);
     const auto word = list[static_cast<std::size_t>(random.below(static_cast<int>(list.size())))];

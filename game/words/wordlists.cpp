@@ -3,6 +3,7 @@
 #include "wordlists.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace plimso {
 
@@ -23,7 +24,7 @@ packed(const std::array<std::string_view, Count> &words) {
     return letters;
 }
 
-constexpr std::array<std::string_view, 1008> kWord5{
+constexpr std::array<std::string_view, 1008> Words5{
     "abbey", "abbot", "abhor", "abide", "abode", "abort", "about", "above", "abuse", "abyss",
     "acorn", "actor", "acute", "adapt", "admit", "adopt", "adore", "adorn", "adult", "affix",
     "after", "again", "agent", "agile", "agony", "agree", "ahead", "alarm", "alert", "alien",
@@ -127,7 +128,7 @@ constexpr std::array<std::string_view, 1008> kWord5{
     "write", "wrong", "yearn", "yield", "yodel", "young", "youth", "zebra",
 };
 
-constexpr std::array<std::string_view, 993> kWord6{
+constexpr std::array<std::string_view, 993> Words6{
     "abacus", "abduct", "abound", "abroad", "abrupt", "absent", "absorb", "absurd", "accent",
     "accept", "access", "accord", "accost", "accrue", "active", "addict", "adjust", "admire",
     "adrift", "advise", "affair", "affect", "afford", "agency", "agreed", "albino", "allege",
@@ -241,7 +242,7 @@ constexpr std::array<std::string_view, 993> kWord6{
     "yogurt", "zodiac", "zipper",
 };
 
-constexpr std::array<std::string_view, 450> kWord7{
+constexpr std::array<std::string_view, 450> Words7{
     "abandon", "abdomen", "abolish", "absence", "abstain", "abusive", "abysmal", "academy",
     "acclaim", "account", "achieve", "acidity", "address", "adjourn", "admiral", "advance",
     "aerobic", "aerosol", "against", "agitate", "alcohol", "allergy", "almanac", "amateur",
@@ -301,15 +302,23 @@ constexpr std::array<std::string_view, 450> kWord7{
     "wrinkle", "zoology",
 };
 
-constexpr auto kLetters5 = packed<5>(kWord5);
-constexpr auto kLetters6 = packed<6>(kWord6);
-constexpr auto kLetters7 = packed<7>(kWord7);
+constexpr auto Letters5 = packed<5>(Words5);
+constexpr auto Letters6 = packed<6>(Words6);
+constexpr auto Letters7 = packed<7>(Words7);
 
 } // namespace
 
-WordList Word5() { return {kLetters5.data(), 5, kWord5.size()}; }
-WordList word6() { return {kLetters6.data(), 6, kWord6.size()}; }
-WordList Word7() { return {kLetters7.data(), 7, kWord7.size()}; }
+WordList Word5() { return {Letters5.data(), 5, Words5.size()}; }
+WordList word6() { return {Letters6.data(), 6, Words6.size()}; }
+WordList Word7() { return {Letters7.data(), 7, Words7.size()}; }
+
+WordList wordListFor(int wordLength) {
+    const WordList longest = Word7();
+    for (const WordList &list : {Word5(), word6(), longest})
+        if (int(list.wordLength()) == wordLength)
+            return list;
+    return longest;
+}
 
 } // namespace plimso
 // clang-format on

@@ -48,6 +48,7 @@ public:
         , m_count(count) {}
 
     std::size_t size() const { return m_count; }
+    std::size_t wordLength() const { return m_wordLength; }
     // Word `index` (below size()); its data() is NUL-terminated.
     std::string_view operator[](std::size_t index) const {
         return {m_letters + index * (m_wordLength + 1), m_wordLength};
@@ -65,7 +66,7 @@ WordList Word5();
 WordList word6();
 WordList Word7();
 
-// The list for a word length: seven letters for any length but 5 and 6.
+// The list of the words of a length; the seven-letter list for any length it has no list of.
 WordList wordListFor(int wordLength);
 
 } // namespace plimso

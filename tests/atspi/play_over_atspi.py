@@ -83,7 +83,7 @@ def give_window_the_focus(pid):
 
 def load_words(source):
     text = open(source, encoding="utf-8").read()
-    block = re.search(r"kWord5\{(.*?)\};", text, re.S)
+    block = re.search(r"Words5\{(.*?)\};", text, re.S)
     check(block, "no five-letter list in " + source)
     words = re.findall(r'"([a-z]{5})"', block.group(1))
     check(len(words) > 100, "the five-letter list is too short")
