@@ -241,6 +241,17 @@ void TForm1::showEvent(QShowEvent *event) {
 }
 
 void TForm1::render() {
+    renderGrid();
+    renderCards();
+    renderSlots();
+    renderLabels();
+    renderGuessField();
+    renderNews();
+    renderPanels();
+    renderMenu();
+}
+
+void TForm1::renderGrid() {
     for (int r = 1; r <= GridRows; ++r) {
         for (int c = 1; c <= GridColumns; ++c) {
             const GridCell &cell = m_state.gridCell(r, c);
@@ -255,6 +266,9 @@ void TForm1::render() {
             setSpokenName(label, gridCellAccessibleName(r, c, cell));
         }
     }
+}
+
+void TForm1::renderCards() {
     for (int p = 1; p <= 2; ++p) {
         // Player 2's hidden card tells a screen reader nothing of each new deal: its cells
         // are named by their places alone until it shows.
@@ -282,6 +296,9 @@ void TForm1::render() {
             }
         }
     }
+}
+
+void TForm1::renderSlots() {
     for (int i = 0; i < DrawSlotCount; ++i) {
         const std::int32_t number = m_state.DrawnNumbers.at(i);
         if (m_shownSlots.at(i) == number)
@@ -290,6 +307,9 @@ void TForm1::render() {
         m_slots.at(i)->setText(numberText(number));
         setSpokenName(m_slots.at(i), drawSlotAccessibleName(i + 1, number));
     }
+}
+
+void TForm1::renderLabels() {
     m_labelGame->setText(gameLabelCaption(m_state.LabelGamePattern));
     setSpokenName(m_labelGame, gameLabelAccessibleName(m_state.LabelGamePattern));
     m_labelPlayer->setText(playerCaption(m_state.CurrentPlayer));
@@ -300,11 +320,17 @@ void TForm1::render() {
     setSpokenName(m_wordMeter, wordMeterAccessibleName(m_state.WordCount));
     m_bestMeter->setPercent(m_state.BestMeterPercent);
     setSpokenName(m_bestMeter, bestMeterAccessibleName(m_state.BestMeterPercent));
+}
+
+void TForm1::renderGuessField() {
     // Setting the maximum length sets the text again, which a screen reader would read out.
     if (m_edtGuess->maxLength() != m_settings.WordLength)
         m_edtGuess->setMaxLength(m_settings.WordLength);
     if (m_edtGuess->text() != m_state.GuessText)
         m_edtGuess->setText(m_state.GuessText);
+}
+
+void TForm1::renderNews() {
     // The news is told in the description of the control the focus is on or lands on: a
     // reader speaks a changed description of the control it is on, and a control's
     // description when the focus arrives.
@@ -319,13 +345,15 @@ void TForm1::render() {
     if (m_newsToTell || carrier->accessibleDescription() != before)
         tellDescription(carrier);
     m_newsToTell = false;
+}
+
+void TForm1::renderPanels() {
     setShownToReaders(m_panelYes, m_state.PanelYesVisible);
     setShownToReaders(m_panelSorry, m_state.PanelSorryVisible);
     setSpokenName(m_panelSorry, sorryPanelAccessibleName(m_state.LabelShowWord));
     setShownToReaders(m_panelPlayer2, m_settings.PlayerCount == 2);
     // Player 2's card lies over the whole logo.
     m_logo->setCovered(m_settings.PlayerCount == 2);
-    renderMenu();
 }
 
 } // namespace plimso

@@ -121,6 +121,14 @@ private:
     void guarded(const std::function<void()> &body);
     // Copies the model into the widgets.
     void render();
+    // The parts of a render, each copying one part of the model into its widgets.
+    void renderGrid();
+    void renderCards();
+    void renderSlots();
+    void renderLabels();
+    void renderGuessField();
+    void renderNews();
+    void renderPanels();
     void renderMenu();
 
     Clock m_clock;

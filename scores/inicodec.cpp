@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace plimso {
@@ -206,6 +207,73 @@ QByteArray sealedValue(QByteArrayView raw) {
     return sealed;
 }
 
+// The escapes of a backslash and one letter, read and written alike.
+struct SimpleEscape {
+    char Letter;
+    char Meaning;
+};
+constexpr SimpleEscape SimpleEscapes[] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'},
+                                          {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
+                                          {'v', '\v'}, {'"', '"'},  {'\\', '\\'}};
+// Read as the settings classes read them, but never written.
+constexpr SimpleEscape ReadOnlyEscapes[] = {{'?', '?'}, {'\'', '\''}};
+
+// Appends the character as a value writes it; true for a numeric escape, after which a hex
+// digit must be escaped too.
+bool appendEncoded(QByteArray &out, QChar qch, QStringEncoder &toUtf8) {
+    const char16_t ch = qch.unicode();
+    if (ch == 0) {
+        out += "\\0";
+        return true;
+    }
+    for (const SimpleEscape &escape : SimpleEscapes) {
+        if (ch == char16_t(escape.Meaning)) {
+            out += '\\';
+            out += escape.Letter;
+            return false;
+        }
+    }
+    if (ch <= 0x1F) {
+        out += "\\x" + QByteArray::number(ch, 16);
+        return true;
+    }
+    out += QByteArray(toUtf8(QStringView(&qch, 1)));
+    return false;
+}
+
+// Appends what the escape after a backslash at bytes[i] stands for, and moves i past it.
+void appendEscape(QByteArrayView bytes, qsizetype &i, QString &text) {
+    const char code = bytes[i++];
+    using Escapes = std::span<const SimpleEscape>;
+    for (const Escapes escapes : {Escapes(SimpleEscapes), Escapes(ReadOnlyEscapes)})
+        for (const SimpleEscape &escape : escapes)
+            if (code == escape.Letter) {
+                text += QLatin1Char(escape.Meaning);
+                return;
+            }
+    char32_t value = 0;
+    if (code == 'x') {
+        bool any = false;
+        while (i < bytes.size() && hexValue(bytes[i]) >= 0) {
+            value = value * 16 + char32_t(hexValue(bytes[i++]));
+            any = true;
+        }
+        // A numeric escape stands for one UTF-16 unit: only its last four hex digits count,
+        // and it may leave a lone surrogate.
+        if (any)
+            text += QChar(char16_t(value & 0xFFFF));
+    } else if (octalValue(code) >= 0) {
+        value = char32_t(octalValue(code));
+        while (i < bytes.size() && octalValue(bytes[i]) >= 0)
+            value = value * 8 + char32_t(octalValue(bytes[i++]));
+        text += QChar(char16_t(value & 0xFFFF));
+    } else if (code == '\n' || code == '\r') {
+        // A backslash at the end of a line carries the value on to the next.
+        if (i < bytes.size() && (bytes[i] == '\n' || bytes[i] == '\r') && bytes[i] != code)
+            ++i;
+    }
+}
+
 bool isTextByte(char ch) {
     return static_cast<unsigned char>(ch) >= 0x20 || ch == '\t' || ch == '\n' || ch == '\r';
 }
@@ -232,46 +300,7 @@ QByteArray encodeIniText(const QString &input) {
             out += "\\x" + QByteArray::number(ch, 16);
             continue;
         }
-        escapeNextIfDigit = false;
-        switch (ch) {
-        case '\0':
-            out += "\\0";
-            escapeNextIfDigit = true;
-            break;
-        case '\a':
-            out += "\\a";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\v':
-            out += "\\v";
-            break;
-        case '"':
-        case '\\':
-            out += '\\';
-            out += char(ch);
-            break;
-        default:
-            if (ch <= 0x1F) {
-                out += "\\x" + QByteArray::number(ch, 16);
-                escapeNextIfDigit = true;
-            } else {
-                out += QByteArray(toUtf8(QStringView(&qch, 1)));
-            }
-        }
+        escapeNextIfDigit = appendEncoded(out, qch, toUtf8);
     }
     if (needsQuotes || (!out.isEmpty() && (out.front() == ' ' || out.back() == ' '))) {
         out.prepend('"');
@@ -299,41 +328,7 @@ QString decodeIniText(QByteArrayView bytes) {
             ++i;
             if (i >= bytes.size())
                 break;
-            const char code = bytes[i++];
-            static constexpr char Simple[][2] = {
-                {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
-                {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
-            bool done = false;
-            for (const auto &simple : Simple)
-                if (code == simple[0]) {
-                    text += QLatin1Char(simple[1]);
-                    done = true;
-                    break;
-                }
-            if (!done) {
-                char32_t value = 0;
-                if (code == 'x') {
-                    bool any = false;
-                    while (i < bytes.size() && hexValue(bytes[i]) >= 0) {
-                        value = value * 16 + char32_t(hexValue(bytes[i++]));
-                        any = true;
-                    }
-                    // A numeric escape stands for one UTF-16 unit: only its last four hex
-                    // digits count, and it may leave a lone surrogate.
-                    if (any)
-                        text += QChar(char16_t(value & 0xFFFF));
-                } else if (octalValue(code) >= 0) {
-                    value = char32_t(octalValue(code));
-                    while (i < bytes.size() && octalValue(bytes[i]) >= 0)
-                        value = value * 8 + char32_t(octalValue(bytes[i++]));
-                    text += QChar(char16_t(value & 0xFFFF));
-                } else if (code == '\n' || code == '\r') {
-                    // A backslash at the end of a line carries the value on to the next.
-                    if (i < bytes.size() && (bytes[i] == '\n' || bytes[i] == '\r') &&
-                        bytes[i] != code)
-                        ++i;
-                }
-            }
+            appendEscape(bytes, i, text);
             keep = text.size();
         } else if (ch == '"') {
             ++i;
