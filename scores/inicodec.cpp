@@ -194,16 +194,27 @@ QByteArray sealedValue(QByteArrayView raw) {
         ++begin;
     QByteArray sealed = raw.sliced(begin).toByteArray();
     const ValueEnd end = scanValue(sealed);
-    if (end.DanglingBackslash)
-        sealed.chop(1);
-    if (end.InQuotes)
+    if (end.InQuotes) {
+        // Inside quotes a last backslash stands for nothing.
+        if (end.DanglingBackslash)
+            sealed.chop(1);
         return sealed + '"';
+    }
+    if (end.DanglingBackslash) {
+        // It stays, for the blanks before it count: it takes the line break as its own, and
+        // an empty line ends the value.
+        return sealed + '\n';
+    }
     if (end.Quoted)
         return sealed;
-    while (!sealed.isEmpty() && (sealed.back() == ' ' || sealed.back() == '\t'))
-        sealed.chop(1);
-    if (scanValue(sealed).DanglingBackslash)
-        sealed.chop(1);
+    qsizetype length = sealed.size();
+    while (length > 0 && (sealed[length - 1] == ' ' || sealed[length - 1] == '\t'))
+        --length;
+    // A blank right after a backslash is escaped, and counts.
+    if (length < sealed.size() && length > 0 && sealed[length - 1] == '\\' &&
+        scanValue(sealed.first(length)).DanglingBackslash)
+        ++length;
+    sealed.truncate(length);
     return sealed;
 }
 
@@ -326,6 +337,8 @@ QString decodeIniText(QByteArrayView bytes) {
         const char ch = bytes[i];
         if (ch == '\\') {
             ++i;
+            // Blanks before a backslash count, even one with nothing after it.
+            keep = text.size();
             if (i >= bytes.size())
                 break;
             appendEscape(bytes, i, text);
