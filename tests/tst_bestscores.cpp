@@ -681,6 +681,8 @@ void TestBestScores::touchedStoreLoadsAndKeepsItsLines_data() {
                                              << true;
     QTest::newRow("a list") << ours + "\n[Recent]\nfiles=a,b, c\n" << false;
     QTest::newRow("a value in quotes over two lines") << ours + "Note=\"one\ntwo\"\n" << false;
+    // The last backslash of the file keeps the blank before it.
+    QTest::newRow("a backslash at the very end") << ours + "Note=kept\t\\" << false;
 }
 
 void TestBestScores::touchedStoreLoadsAndKeepsItsLines() {
