@@ -86,7 +86,7 @@ void requireKeptWhole(const Scratch &scratch, QByteArrayView input) {
 // a tie does not beat it, one word fewer does, and the meter asks 4 percent a word. Any other
 // text fails as a ScoreError, whose message the window shows.
 void checkScores(const BestScoreTable &table) {
-    static const QRegularExpression Number(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression Number(QStringLiteral("\\A[+-]?[0-9]+\\z"));
     for (const ScoreValue &value : allScoreValues()) {
         if (value.Field != ScoreField::Score)
             continue;

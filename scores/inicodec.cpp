@@ -119,14 +119,9 @@ QString unescapedKey(QByteArrayView key) {
             ++first;
             digits = 4;
         }
+        // Read as the settings classes read the digits, blanks around them and a sign included.
         bool ok = first + digits <= size;
-        uint code = 0;
-        for (qsizetype d = first; ok && d < first + digits; ++d) {
-            const char16_t digit = decoded.at(d).unicode();
-            const int value = digit < 0x80 ? hexValue(char(digit)) : -1;
-            ok = value >= 0;
-            code = code * 16 + uint(value);
-        }
+        const ushort code = ok ? QStringView(decoded).sliced(first, digits).toUShort(&ok, 16) : 0;
         if (!ok) {
             result += u'%';
             ++i;
