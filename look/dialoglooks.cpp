@@ -13,6 +13,15 @@ namespace plimso {
 
 namespace {
 
+// Every dialog's "OK": Enter presses it wherever the focus is in the dialog.
+constexpr ControlRow okButton(QRect place) {
+    return {.Kind = ControlKind::Button,
+            .Name = "OKButton",
+            .Place = place,
+            .Text = QT_TRANSLATE_NOOP("QObject", "OK"),
+            .OnEnter = Enter::PressesAlways};
+}
+
 constexpr Face Title{19, QFont::Bold};
 constexpr Face Heading{11, QFont::Bold};
 
@@ -113,19 +122,11 @@ constexpr ControlRow WinnerLayout[] = {
      .Place = {102, 6, 103, 24},
      .Font = {13},
      .Spoken = QT_TRANSLATE_NOOP("QObject", "Your name for the best score")},
-    {.Kind = ControlKind::Button,
-     .Name = "OKButton",
-     .Place = {102, 244, 73, 33},
-     .Text = QT_TRANSLATE_NOOP("QObject", "OK"),
-     .OnEnter = Enter::PressesAlways},
+    okButton({102, 244, 73, 33}),
 };
 
 constexpr ControlRow BestScoresLayout[] = {
-    {.Kind = ControlKind::Button,
-     .Name = "OKButton",
-     .Place = {286, 222, 75, 31},
-     .Text = QT_TRANSLATE_NOOP("QObject", "OK"),
-     .OnEnter = Enter::PressesAlways},
+    okButton({286, 222, 75, 31}),
     // Enter presses "OK" even while "Reset" has the focus: a slip of the key must not wipe the
     // table. Space still presses a focused "Reset".
     {.Kind = ControlKind::Button,
@@ -184,11 +185,7 @@ constexpr ControlRow AboutLayout[] = {
      .Parent = "Panel1",
      .Place = {54, 54, 151, 67},
      .Spoken = QT_TRANSLATE_NOOP("QObject", "Kestrane logo")},
-    {.Kind = ControlKind::Button,
-     .Name = "OKButton",
-     .Place = {119, 224, 75, 33},
-     .Text = QT_TRANSLATE_NOOP("QObject", "OK"),
-     .OnEnter = Enter::PressesAlways},
+    okButton({119, 224, 75, 33}),
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "excerpt.h"
 
 #include <QFileInfo>
+#include <QObject>
 #include <QSettings>
 
 #include <algorithm>
@@ -92,8 +93,8 @@ bool addDefaults(StoreFile::Values &values) {
 }
 
 QString keptAsideNotice(const QString &path, const QString &problem, const QString &aside) {
-    return QStringLiteral("The best-score file %1 could not be used: %2. It has been kept as %3, "
-                          "and the best scores start again from the defaults.")
+    return QObject::tr("The best-score file %1 could not be used: %2. It has been kept as %3, "
+                       "and the best scores start again from the defaults.")
         .arg(path, problem, aside);
 }
 
@@ -210,12 +211,12 @@ std::int32_t BestScoreTable::scoreNumber(int index) const {
         return *number;
     const Pattern pattern = AllPatterns.at(index / int(AllWordLengths.size()));
     const int length = AllWordLengths.at(index % int(AllWordLengths.size()));
-    throw ScoreError(QStringLiteral("The best score for %1 with %2-letter words (value \"%3\") "
-                                    "reads %4, which %5.")
+    throw ScoreError(QObject::tr("The best score for %1 with %2-letter words (value \"%3\") "
+                                 "reads %4, which %5.")
                          .arg(QLatin1String(patternFacts(pattern)->Name), QString::number(length),
                               valueName(ScoreField::Score, pattern, length), quotedExcerpt(text),
-                              isNumberText(text) ? QStringLiteral("is too large a number")
-                                                 : QStringLiteral("is not a whole number")));
+                              isNumberText(text) ? QObject::tr("is too large a number")
+                                                 : QObject::tr("is not a whole number")));
 }
 
 bool BestScoreTable::IsNewBest(Pattern pattern, int wordLength, std::int32_t score) const {

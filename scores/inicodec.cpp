@@ -1,5 +1,6 @@
 #include "inicodec.h"
 
+#include <QObject>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -378,7 +379,7 @@ IniParse parseIni(QByteArrayView bytes) {
     if (bytes.startsWith("\xef\xbb\xbf"))
         bytes = bytes.sliced(3);
     if (!bytes.isValidUtf8() || !std::all_of(bytes.begin(), bytes.end(), isTextByte))
-        return {false, {}, QStringLiteral("it holds bytes that are not text")};
+        return {false, {}, QObject::tr("it holds bytes that are not text")};
 
     struct Entry {
         QString Section;
@@ -395,7 +396,7 @@ IniParse parseIni(QByteArrayView bytes) {
         if (line.Text.startsWith('[')) {
             const qsizetype close = line.Text.indexOf(']');
             if (close < 0)
-                return {false, {}, QStringLiteral("a section header has no closing \"]\"")};
+                return {false, {}, QObject::tr("a section header has no closing \"]\"")};
             const QByteArrayView name = line.Text.sliced(1, close - 1).trimmed();
             if (name.compare("general", Qt::CaseInsensitive) == 0)
                 section.clear();
@@ -410,8 +411,8 @@ IniParse parseIni(QByteArrayView bytes) {
                 continue;
             return {false,
                     {},
-                    QStringLiteral("it holds a line that is neither a setting, a section header "
-                                   "nor a comment")};
+                    QObject::tr("it holds a line that is neither a setting, a section header "
+                                "nor a comment")};
         }
         entries.push_back({section, unescapedKey(line.Text.first(line.Equals).trimmed()),
                            line.Text.sliced(line.Equals + 1)});

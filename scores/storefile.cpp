@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -76,18 +77,18 @@ QString reasonFor(int error, const QString &path) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("the disk is full");
+        return QObject::tr("the disk is full");
     case EACCES:
     case EPERM:
-        return QStringLiteral("the folder %1 cannot be written to").arg(folderOf(path));
+        return QObject::tr("the folder %1 cannot be written to").arg(folderOf(path));
     case EROFS:
-        return QStringLiteral("the disk that holds it can only be read");
+        return QObject::tr("the disk that holds it can only be read");
     case EISDIR:
-        return QStringLiteral("that is a folder, not a file");
+        return QObject::tr("that is a folder, not a file");
     case ENOTDIR:
-        return QStringLiteral("a part of that path is a file, not a folder");
+        return QObject::tr("a part of that path is a file, not a folder");
     case ELOOP:
-        return QStringLiteral("its path goes round in a circle of links");
+        return QObject::tr("its path goes round in a circle of links");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -244,8 +245,8 @@ bool removeAbandonedLock(const QByteArray &lockPath, const QString &store) {
     if (::unlink(lockPath.constData()) != 0 && errno != ENOENT) {
         const QString lock = QFile::decodeName(lockPath);
         throw StoreError(saveFailure(
-            store, QStringLiteral("a copy of Plimso that was stopped left its lock file %1, "
-                                  "which cannot be removed: %2")
+            store, QObject::tr("a copy of Plimso that was stopped left its lock file %1, "
+                               "which cannot be removed: %2")
                        .arg(lock, reasonFor(errno, lock))));
     }
     return true;
@@ -256,20 +257,19 @@ std::optional<QString> notALock(const QByteArray &lockPath) {
     struct stat info {};
     if (::lstat(lockPath.constData(), &info) != 0 || S_ISREG(info.st_mode))
         return std::nullopt;
-    const QString kind = S_ISDIR(info.st_mode)    ? QStringLiteral("a folder")
-                         : S_ISLNK(info.st_mode)  ? QStringLiteral("a link")
-                         : S_ISFIFO(info.st_mode) ? QStringLiteral("a pipe")
-                                                  : QStringLiteral("something other than a file");
-    return QStringLiteral("its lock file %1 is %2, not a file. Remove it, and the next save can "
-                          "go ahead")
+    const QString kind = S_ISDIR(info.st_mode)    ? QObject::tr("a folder")
+                         : S_ISLNK(info.st_mode)  ? QObject::tr("a link")
+                         : S_ISFIFO(info.st_mode) ? QObject::tr("a pipe")
+                                                  : QObject::tr("something other than a file");
+    return QObject::tr("its lock file %1 is %2, not a file. Remove it, and the next save can "
+                       "go ahead")
         .arg(QFile::decodeName(lockPath), kind);
 }
 
 } // namespace
 
 QString saveFailure(const QString &path, const QString &reason) {
-    return QStringLiteral("The best scores could not be saved to %1, because %2.")
-        .arg(path, reason);
+    return QObject::tr("The best scores could not be saved to %1, because %2.").arg(path, reason);
 }
 
 StoreFile::StoreFile(QString path)
@@ -303,7 +303,7 @@ StoreFile::Contents StoreFile::read() const {
         return {State::CannotRead,
                 {},
                 {},
-                error == EACCES ? QStringLiteral("the file cannot be read")
+                error == EACCES ? QObject::tr("the file cannot be read")
                                 : reasonFor(error, m_path)};
     }
     struct stat info {};
@@ -312,12 +312,12 @@ StoreFile::Contents StoreFile::read() const {
     if (S_ISDIR(info.st_mode))
         return {State::CannotRead, {}, {}, reasonFor(EISDIR, m_path)};
     if (!S_ISREG(info.st_mode))
-        return {State::CannotRead, {}, {}, QStringLiteral("that is not a plain file")};
+        return {State::CannotRead, {}, {}, QObject::tr("that is not a plain file")};
     if (info.st_size > LargestStoreBytes)
         return {State::CannotRead,
                 {},
                 {},
-                QStringLiteral("it is far larger than any best-score file (%1 MiB)")
+                QObject::tr("it is far larger than any best-score file (%1 MiB)")
                     .arg(info.st_size / (1024 * 1024))};
     QByteArray bytes;
     char buffer[65536];
@@ -331,7 +331,7 @@ StoreFile::Contents StoreFile::read() const {
             return {State::CannotRead, {}, {}, reasonFor(errno, m_path)};
         }
         if (bytes.size() + length > LargestStoreBytes)
-            return {State::CannotRead, {}, {}, QStringLiteral("it keeps growing while read")};
+            return {State::CannotRead, {}, {}, QObject::tr("it keeps growing while read")};
         bytes.append(buffer, length);
     }
 
@@ -352,7 +352,7 @@ void StoreFile::locked(const std::function<void()> &body) const {
     if (!QDir().mkpath(folder)) {
         const QFileInfo blocker(folder);
         throw StoreError(saveFailure(
-            m_path, QStringLiteral("the folder %1 cannot be made").arg(folder) +
+            m_path, QObject::tr("the folder %1 cannot be made").arg(folder) +
                         (blocker.exists() || QFileInfo(blocker.absolutePath()).isFile()
                              ? QStringLiteral(": a file stands where a folder should be")
                              : QString())));
@@ -370,8 +370,8 @@ void StoreFile::locked(const std::function<void()> &body) const {
             continue;
         if (patience.hasExpired())
             throw StoreError(saveFailure(
-                m_path, QStringLiteral("another copy of Plimso has held it locked for more than "
-                                       "%1 seconds. Please try again")
+                m_path, QObject::tr("another copy of Plimso has held it locked for more than "
+                                    "%1 seconds. Please try again")
                             .arg(LockPatienceMs / 1000)));
         QThread::msleep(LockPollMs);
     }
@@ -394,7 +394,7 @@ void StoreFile::write(const Contents &base, const Values &values) const {
         throw StoreError(saveFailure(m_path, reasonFor(EISDIR, m_path)));
     // Renaming over a read-only file would work, but the player made it read-only.
     if (exists && ::access(native.constData(), W_OK) != 0)
-        throw StoreError(saveFailure(m_path, QStringLiteral("the file is read-only")));
+        throw StoreError(saveFailure(m_path, QObject::tr("the file is read-only")));
 
     QByteArray newName;
     FileDescriptor fd = makeNewFile(native, newName, m_path);
@@ -415,8 +415,8 @@ void StoreFile::write(const Contents &base, const Values &values) const {
         fail(errno);
     if (const int synced = syncFolder(folderOf(file)))
         throw StoreError(saveFailure(
-            m_path, QStringLiteral("the disk did not confirm the save (%1); the best scores may "
-                                   "not be there after the computer is switched off")
+            m_path, QObject::tr("the disk did not confirm the save (%1); the best scores may "
+                                "not be there after the computer is switched off")
                         .arg(reasonFor(synced, file))));
 }
 
@@ -426,10 +426,10 @@ QString StoreFile::keepAside() const {
     const QString stem = file + QStringLiteral(".unreadable-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const auto cannot = [&](const QString &aside, int error) {
-        return StoreError(QStringLiteral("The best-score file %1 is not one this game can use, and "
-                                         "it could not be moved aside to %2 either (%3). It has "
-                                         "been left as it is, and the best scores have not been "
-                                         "saved.")
+        return StoreError(QObject::tr("The best-score file %1 is not one this game can use, and "
+                                      "it could not be moved aside to %2 either (%3). It has "
+                                      "been left as it is, and the best scores have not been "
+                                      "saved.")
                               .arg(m_path, aside, reasonFor(error, aside)));
     };
     // Whatever stands at a name already, even a link that leads nowhere, keeps it: the file

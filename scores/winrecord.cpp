@@ -2,6 +2,8 @@
 
 #include "excerpt.h"
 
+#include <QObject>
+
 namespace plimso {
 
 namespace {
@@ -11,11 +13,10 @@ QString notRecordedNotice(const BestScoreTable &table, const GameSettings &setti
     const auto entry = table.BestScoreFor(settings.GamePattern, settings.WordLength);
     // The store's own best beat or equalled the score, so it reads as a number.
     const int standing = entry->Score.toInt();
-    return QStringLiteral("Your score of %1 was not recorded: meanwhile another copy of Plimso "
-                          "saved %2 for %3 with %4-letter words. The best score stays %5, by %6.")
+    return QObject::tr("Your score of %1 was not recorded: meanwhile another copy of Plimso "
+                       "saved %2 for %3 with %4-letter words. The best score stays %5, by %6.")
         .arg(QString::number(score),
-             standing == score ? QStringLiteral("the same score")
-                               : QStringLiteral("a better score"),
+             standing == score ? QObject::tr("the same score") : QObject::tr("a better score"),
              QLatin1String(patternFacts(settings.GamePattern)->Name),
              QString::number(settings.WordLength), QString::number(standing),
              quotedExcerpt(entry->Name));
