@@ -41,8 +41,11 @@ for target in "${targets[@]}"; do
     mkdir -p "$build/corpus/$target" "$build/findings/$target" "$build/logs"
     touch "$build/logs/$target.log.start"
     echo "Fuzzing $target for $seconds s (log: $build/logs/$target.log)"
-    # The targets bound the time of one input themselves; the timeout only catches a hang.
-    QT_QPA_PLATFORM=offscreen "$program" -max_total_time="$seconds" -timeout=10 \
+    # The store reader bounds the processor time of one input itself. libFuzzer's own timeout
+    # and report of slow inputs go by the clock, which a loaded machine stops now and then for
+    # a minute (seen: two targets at the same second): the timeout only catches a hang.
+    QT_QPA_PLATFORM=offscreen "$program" -max_total_time="$seconds" -timeout=300 \
+        -report_slow_units=100000 \
         -malloc_limit_mb=64 -rss_limit_mb=2048 -max_len="$(longest "$target")" \
         $(dictionary "$target") -print_final_stats=1 \
         -artifact_prefix="$build/findings/$target/" \
