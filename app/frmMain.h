@@ -17,13 +17,10 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 class QAction;
-class QKeySequence;
 class QFrame;
 class QLabel;
 class QMenu;
