@@ -376,7 +376,8 @@ QString textAsReadBack(const QString &text) {
 }
 
 IniParse parseIni(QByteArrayView bytes) {
-    if (bytes.startsWith("\xef\xbb\xbf"))
+    const bool markSkipped = bytes.startsWith("\xef\xbb\xbf");
+    if (markSkipped)
         bytes = bytes.sliced(3);
     if (!bytes.isValidUtf8() || !std::all_of(bytes.begin(), bytes.end(), isTextByte))
         return {false, {}, QObject::tr("it holds bytes that are not text")};
@@ -414,8 +415,12 @@ IniParse parseIni(QByteArrayView bytes) {
                     QObject::tr("it holds a line that is neither a setting, a section header "
                                 "nor a comment")};
         }
-        entries.push_back({section, unescapedKey(line.Text.first(line.Equals).trimmed()),
-                           line.Text.sliced(line.Equals + 1)});
+        // The settings classes read a key on the file's first line with its byte-order mark
+        // still before it, which its decoding drops: a second mark there stays in the key.
+        QByteArray key = line.Text.first(line.Equals).trimmed().toByteArray();
+        if (markSkipped && line.Text.data() == bytes.data())
+            key.prepend("\xef\xbb\xbf");
+        entries.push_back({section, unescapedKey(key), line.Text.sliced(line.Equals + 1)});
     }
     // The settings classes gather each section's lines and read the sections in the order of
     // their names: that decides which of two lines for the same key counts.
