@@ -215,6 +215,10 @@ class Game:
     def has_focus(obj):
         return obj.getState().contains(pyatspi.STATE_FOCUSED)
 
+    def open_menus(self):
+        return [o for o in self.objects if o is not None and o.getRole() == pyatspi.ROLE_POPUP_MENU
+                and self.showing(o)]
+
     def focused_control(self):
         found = [o for o in self.objects if o is not None and self.has_focus(o)]
         return found[0] if len(found) == 1 else None
@@ -583,6 +587,12 @@ def check_menu_paths(game):
                 give_window_the_focus(game.pid)
             else:
                 keys(step)
+                # The next key goes to the menu only once it is open, or to the window only
+                # once it has closed.
+                if step.startswith("alt+"):
+                    wait_for("a menu to open for " + what, lambda: game.open_menus())
+                elif step in ("Return", "Escape"):
+                    wait_for("the menus to close for " + what, lambda: not game.open_menus())
         check(expected == "field", "unknown control " + expected)
         try:
             wait_for("the focus in the guess field", lambda: game.has_focus(game.field))
