@@ -82,7 +82,8 @@ QMenu *TForm1::addMenu(QMenuBar *bar, const MenuRow &row) {
 }
 
 void TForm1::focusAfterMenu() {
-    if (!std::exchange(m_menuOpened, false))
+    // After "Exit" the window is closed and nothing is told any more.
+    if (!std::exchange(m_menuOpened, false) || !isVisible())
         return;
     // Qt leaves the focus on the menu bar when a menu was opened from it after another was
     // closed with Escape, and typed letters would go nowhere.

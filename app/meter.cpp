@@ -13,11 +13,14 @@ namespace plimso {
 
 namespace {
 
-// The meter's value in steps, from none to a full bar; it may go past a full bar.
+// The meter's value in steps, from none to a full bar; it may go past a full bar. It is
+// presented as a text, its name saying the value in words: a reader speaks a progress bar as
+// a percent alone, without its name, which says nothing of words and tells the two meters
+// apart only by their order.
 class MeterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit MeterAccessible(Meter *meter)
-        : QAccessibleWidget(meter, QAccessible::ProgressBar) {}
+        : QAccessibleWidget(meter, QAccessible::StaticText) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)

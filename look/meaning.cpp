@@ -144,7 +144,12 @@ QString sorryPanelAccessibleName(const QString &word) {
 }
 
 QString wordMeterAccessibleName(std::int32_t wordCount) {
-    return QObject::tr("Current Score: %1 words").arg(wordCount);
+    constexpr int fullBar = 100 / PercentPerWord;
+    if (wordCount > fullBar)
+        return QObject::tr("Current Score: word %1, past the full bar of %2")
+            .arg(wordCount)
+            .arg(fullBar);
+    return QObject::tr("Current Score: word %1 of %2").arg(wordCount).arg(fullBar);
 }
 
 QString bestMeterAccessibleName(int percent) {

@@ -64,6 +64,8 @@ QString gameTitleSpoken(const QString &title);
 QString playerLabelAccessibleName(int player);
 QString shownWordAccessibleName(const QString &word);
 QString sorryPanelAccessibleName(const QString &word);
+// The meters say words, as the bars count them: "Current Score: word 3 of 25" (a full bar
+// is 25 words), "Best Score: 25 words".
 QString wordMeterAccessibleName(std::int32_t wordCount);
 QString bestMeterAccessibleName(int percent);
 

@@ -195,7 +195,11 @@ void TestAccessibility::metersReportWordsAsValues() {
     QAccessibleInterface *word = accessibleOf(child("WordMeter"));
     QAccessibleInterface *best = accessibleOf(child("BestMeter"));
     QVERIFY(word && best);
-    QCOMPARE(word->role(), QAccessible::ProgressBar);
+    // Read as texts that say words, each with its own name; a progress bar would be read as a
+    // percent alone.
+    QCOMPARE(word->role(), QAccessible::StaticText);
+    QCOMPARE(word->text(QAccessible::Name), QStringLiteral("Current Score: word 1 of 25"));
+    QCOMPARE(best->text(QAccessible::Name), QStringLiteral("Best Score: 25 words"));
     QAccessibleValueInterface *value = word->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->currentValue().toInt(), 1);
@@ -210,6 +214,7 @@ void TestAccessibility::metersReportWordsAsValues() {
     QVERIFY(child("PanelSorry")->isVisible());
     QTest::keyClick(child<QPushButton>("btnPanelSorry"), Qt::Key_Return);
     QCOMPARE(value->currentValue().toInt(), 2);
+    QCOMPARE(word->text(QAccessible::Name), QStringLiteral("Current Score: word 2 of 25"));
 }
 
 void TestAccessibility::whiteCellIsNoMatchEvenForALetterOfTheWord() {

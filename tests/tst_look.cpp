@@ -139,8 +139,10 @@ void TestLook::cardCellsSpeakTheirMark() {
 void TestLook::slotsAndMetersSpeakTheirFigures() {
     QCOMPARE(drawSlotAccessibleName(3, 17), QStringLiteral("Number drawn 3: 17"));
     QCOMPARE(drawSlotAccessibleName(10, NoNumber), QStringLiteral("Number drawn 10: empty"));
-    QCOMPARE(wordMeterAccessibleName(7), QStringLiteral("Current Score: 7 words"));
-    QCOMPARE(wordMeterAccessibleName(31), QStringLiteral("Current Score: 31 words"));
+    QCOMPARE(wordMeterAccessibleName(7), QStringLiteral("Current Score: word 7 of 25"));
+    QCOMPARE(wordMeterAccessibleName(25), QStringLiteral("Current Score: word 25 of 25"));
+    QCOMPARE(wordMeterAccessibleName(31),
+             QStringLiteral("Current Score: word 31, past the full bar of 25"));
     // The best meter holds 4 percent a word.
     QCOMPARE(bestMeterAccessibleName(100), QStringLiteral("Best Score: 25 words"));
     QCOMPARE(bestMeterAccessibleName(12), QStringLiteral("Best Score: 3 words"));

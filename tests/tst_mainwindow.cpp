@@ -368,7 +368,7 @@ void TestMainWindow::cellsSpeakTheirState() {
              QStringLiteral("Guess grid row 2, column 3: empty"));
     // The meters speak the scores they show, in words.
     QCOMPARE(child(*m_window, "WordMeter")->accessibleName(),
-             QStringLiteral("Current Score: 1 words"));
+             QStringLiteral("Current Score: word 1 of 25"));
     QCOMPARE(child(*m_window, "BestMeter")->accessibleName(),
              QStringLiteral("Best Score: 25 words"));
 }

@@ -69,7 +69,7 @@ def wait_for(what, predicate, timeout=TIMEOUT):
 def keys(*names):
     """Presses keys as the player does, through the X server."""
     for name in names:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        subprocess.run(["xdotool", "key", name], check=True)
         pump(0.15)
 
 
@@ -557,7 +557,7 @@ def play_to_a_win(player_of, game):
 
 
 def meter_word(game):
-    meter = game.one(pyatspi.ROLE_PROGRESS_BAR, r"^Current Score")
+    meter = game.one(pyatspi.ROLE_LABEL, r"^Current Score: word \d+ of 25$")
     return int(meter.queryValue().currentValue)
 
 

@@ -7,7 +7,9 @@ game=${1:?usage: play_over_atspi.sh GAME WORDLIST_SOURCE}
 words=${2:?usage: play_over_atspi.sh GAME WORDLIST_SOURCE}
 here=$(cd "$(dirname "$0")" && pwd)
 
-"$game" >"$HOME/game.log" 2>&1 &
+# The sanitizer build leaves out what the accessibility bus's own library keeps at exit.
+LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+    "$game" >"$HOME/game.log" 2>&1 &
 pid=$!
 status=0
 # There is no window manager on the virtual display to give the new window the focus.
