@@ -20,6 +20,12 @@ TAboutBox::TAboutBox(QWidget *parent)
     setPicture(static_cast<QLabel *>(made.at("Image2")), publisherLogo());
     connect(static_cast<QPushButton *>(made.at("OKButton")), &QPushButton::clicked, this,
             &TAboutBox::OKButtonClick);
+    // A screen reader reads the dialog's description as it opens; the box itself would read
+    // only its OK button, and the name, version and publisher only to flat review.
+    setAccessibleDescription(QStringLiteral("%1. %2. %3")
+                                 .arg(static_cast<QLabel *>(made.at("Label1"))->text(),
+                                      static_cast<QLabel *>(made.at("Label7"))->text(),
+                                      made.at("Image2")->accessibleName()));
 }
 
 void TAboutBox::OKButtonClick() {

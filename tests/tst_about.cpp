@@ -136,6 +136,8 @@ void TestAbout::texts() {
     const auto *ok = m_box->findChild<QPushButton *>(QStringLiteral("OKButton"));
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
+    // What a screen reader reads as the box opens: the name, the version and the publisher.
+    QCOMPARE(m_box->accessibleDescription(), QStringLiteral("Plimso. Version 2.1. Kestrane logo"));
 }
 
 void TestAbout::picturesAreDrawnUnscaledFromTheTopLeft() {
