@@ -124,8 +124,8 @@ class Orca:
                            % (self.process.returncode, self.output()))
             time.sleep(0.05)
         self.stop()
-        self.log.read()
-        check(not any("ORCA: Launching" in line for line in open(self.log_path)),
+        # Orca writes what is left of a buffered log as it ends.
+        check(not any("ORCA: Starting ATSPI registry" in line for line in self.log.read()),
               "Orca started, but its log was not written as it went: were its "
               "customizations loaded?")
         raise Skip("Orca did not start listening in %d s; it said: %s"
@@ -158,8 +158,15 @@ class Orca:
             self.process.wait(ORCA_STOP_TIMEOUT)
             return True
         except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+            # Orca itself, which the namespace's parent then reaps as it ends.
+            pid = self.pid()
+            if pid is not None:
+                os.kill(pid, signal.SIGKILL)
+            try:
+                self.process.wait(ORCA_STOP_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
             return False
 
 
