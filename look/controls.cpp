@@ -9,7 +9,9 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QList>
 #include <QPaintEvent>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -223,6 +225,41 @@ void setPicture(QLabel *label, const QImage &picture) {
     label->setPixmap(QPixmap::fromImage(picture));
 }
 
+namespace {
+
+// The palettes handed out so far, each held by every label of its colours.
+constexpr qsizetype MostSharedPalettes = 32;
+
+// `palette` with every colour of every group set, as held by every label given the same one.
+// A widget resolves the palette it is given against its parent's: where the palette leaves a
+// colour to the parent, the widget gets a copy of all its colours of its own, some 500 bytes
+// for each of the hundred-odd cells of the boards. A palette that sets them all is shared as
+// it is. The colours set here are those the label has now, so it looks just the same; a
+// label's plain text and ground use only the two colours of its own, which never follow the
+// parent.
+QPalette sharedPalette(QPalette palette) {
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourGroup = QPalette::ColorGroup(group);
+            const auto colourRole = QPalette::ColorRole(role);
+            palette.setBrush(colourGroup, colourRole, palette.brush(colourGroup, colourRole));
+        }
+    }
+    static QList<QPalette> handedOut;
+    for (const QPalette &each : std::as_const(handedOut)) {
+        if (each == palette && each.resolveMask() == palette.resolveMask())
+            return each;
+    }
+    // A desktop that changes its colours again and again makes new palettes: the oldest are
+    // let go, and the labels holding them keep them.
+    if (handedOut.size() == MostSharedPalettes)
+        handedOut.removeFirst();
+    handedOut.append(palette);
+    return palette;
+}
+
+} // namespace
+
 void setLabelColours(QLabel *label, const QColor &background, const QColor &text) {
     QPalette palette = label->palette();
     if (label->autoFillBackground() && palette.color(QPalette::Window) == background &&
@@ -230,7 +267,7 @@ void setLabelColours(QLabel *label, const QColor &background, const QColor &text
         return;
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
+    label->setPalette(sharedPalette(palette));
     label->setAutoFillBackground(true);
 }
 

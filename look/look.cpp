@@ -31,8 +31,14 @@ QString chosenFamily() {
 } // namespace
 
 QFont uiFont(int pixelHeight, QFont::Weight weight) {
-    QFont font(chosenFamily());
-    font.setStyleHint(QFont::SansSerif);
+    // Every font is a copy of one, so that the hundred-odd controls share a single list of
+    // the family's name instead of holding one each.
+    static const QFont family = [] {
+        QFont font(chosenFamily());
+        font.setStyleHint(QFont::SansSerif);
+        return font;
+    }();
+    QFont font = family;
     font.setPixelSize(pixelHeight);
     font.setWeight(weight);
     return font;

@@ -1,12 +1,18 @@
 // The launcher's variables moved to the end of the environment before the start-up threads run,
-// so that the window system's taking them out moves no variable another thread may be reading.
+// so that the window system's taking them out moves no variable another thread may be reading;
+// and the start-up threads, whose stacks go back to the system once they are joined.
 #include "app/startahead.h"
 
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
@@ -29,6 +35,25 @@ std::vector<char *> entries() {
     return list;
 }
 
+// Whether the page that holds the address is mapped into this process. Asking the kernel
+// allocates nothing, so nothing can have been mapped there meanwhile.
+bool isMapped(std::uintptr_t address) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    void *start = reinterpret_cast<void *>(address & ~(page - 1));
+    return msync(start, page, MS_ASYNC) == 0 || errno != ENOMEM;
+}
+
+std::atomic<std::uintptr_t> taskFrame{0};
+
+// Uses half a megabyte of its stack, more than the smallest a thread may have, and says where
+// its frame was.
+void deepTask() {
+    volatile char deep[512 * 1024];
+    deep[0] = 1;
+    deep[sizeof deep - 1] = 1;
+    taskFrame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+}
+
 } // namespace
 
 class TestStartAhead : public QObject {
@@ -37,6 +62,7 @@ class TestStartAhead : public QObject {
 private slots:
     void launcherVariablesGoLast_data();
     void launcherVariablesGoLast();
+    void aheadThreadGivesItsStackBack();
 };
 
 void TestStartAhead::launcherVariablesGoLast_data() {
@@ -89,6 +115,19 @@ void TestStartAhead::launcherVariablesGoLast() {
     }
     QCOMPARE(entries().size(), othersBefore.size());
     unsetenv("PLIMSO_TEST_AFTER");
+}
+
+void TestStartAhead::aheadThreadGivesItsStackBack() {
+    taskFrame = 0;
+    plimso::AheadThread thread(&deepTask);
+    QVERIFY(thread.started());
+    thread.join();
+    // The task has run to its end by then, on a stack that is no longer the process's.
+    const std::uintptr_t frame = taskFrame;
+    QVERIFY(frame != 0);
+    QVERIFY2(!isMapped(frame), "the thread's stack is still mapped after the join");
+    // A second join returns at once.
+    thread.join();
 }
 
 QTEST_APPLESS_MAIN(TestStartAhead)
