@@ -375,6 +375,8 @@ LaunchResult measureLaunch(VirtualDisplay &display, const Desktop &desktop,
     const PrivateMemory memory = privateMemory(session.pid());
     result.privateDirtyMiB = memory.dirtyKiB / 1024.0;
     result.privateAllMiB = memory.allKiB / 1024.0;
+    if (program.startOnly)
+        return result;
 
     session.pumpTill(watch.mappedAt + idleFromMap);
     result.idleCpuMsPerSecond = session.cpuPerSecond(idleSpan);

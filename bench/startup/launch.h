@@ -19,6 +19,8 @@ struct Program {
     // Started as a desktop's launcher starts it, with a start-up id in its environment. Only
     // the start-up is measured.
     bool fromLauncher = false;
+    // Stops once the memory is read, 2 s after the map: no idle, no guess.
+    bool startOnly = false;
 };
 
 struct LaunchResult {

@@ -79,6 +79,8 @@ struct Options {
     int rounds = 11;
     int boxes = 300;
     int boxLaunches = 3;
+    // Only the start-up and the memory at 2 s: quicker, for a change that touches no more.
+    bool startOnly = false;
     unsigned seed = std::random_device{}();
     Program game;
     Program bare;
@@ -86,9 +88,15 @@ struct Options {
 
 Options parse(int argc, char **argv) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        const char *value = argv[i + 1];
+        if (flag == "--start-only") {
+            options.startOnly = true;
+            continue;
+        }
+        if (i + 1 == argc)
+            break;
+        const char *value = argv[++i];
         if (flag == "--rounds")
             options.rounds = std::max(1, std::atoi(value));
         else if (flag == "--boxes")
@@ -103,11 +111,12 @@ Options parse(int argc, char **argv) {
     if (options.game.path.empty() || options.bare.path.empty()) {
         std::fprintf(stderr,
                      "usage: %s --game PROGRAM --bare BARE_WINDOW [--rounds N] [--boxes N] "
-                     "[--seed N]\n",
+                     "[--seed N] [--start-only]\n",
                      argv[0]);
         std::exit(2);
     }
-    options.game.typesGuess = true;
+    options.game.typesGuess = !options.startOnly;
+    options.game.startOnly = options.bare.startOnly = options.startOnly;
     return options;
 }
 
@@ -117,7 +126,7 @@ struct Entry {
 };
 
 void printTable(const Entry &game, const Entry &bare, const Entry &edit, const Entry &gameLaunched,
-                const Entry &bareLaunched, Targets &targets) {
+                const Entry &bareLaunched, bool startOnly, Targets &targets) {
     std::printf("%-38s %17s  %17s  %6s\n", "", "game", "bare window", "game/");
     std::printf("%-38s %8s %8s  %8s %8s  %6s   %s\n", "", "median", "min", "median", "min", "bare",
                 "target");
@@ -135,6 +144,10 @@ void printTable(const Entry &game, const Entry &bare, const Entry &edit, const E
              &LaunchResult::privateDirtyMiB, targets, "<= 1.15", 1.15);
     printRow("all private memory at 2 s (MiB)", game.series, bare.series,
              &LaunchResult::privateAllMiB, targets);
+    if (startOnly) {
+        std::printf("\n(--start-only: idle, the guess and message boxes not measured)\n");
+        return;
+    }
     struct IdleRow {
         const char *what;
         double LaunchResult::*field;
@@ -214,6 +227,9 @@ int main(int argc, char **argv) {
     Entry bareLaunched{options.bare, {}};
     bareLaunched.program.fromLauncher = true;
     std::vector<Entry *> order = {&game, &bare, &edit, &gameLaunched, &bareLaunched};
+    // The bare window with a line edit is the yardstick of idle only.
+    if (options.startOnly)
+        std::erase(order, &edit);
 
     // Pages of a program that was just built wait in the page cache to be written out; mapped
     // by the program, they would count as its own dirty memory until then.
@@ -223,9 +239,10 @@ int main(int argc, char **argv) {
         startup::VirtualDisplay display;
         startup::Desktop desktop(display);
         std::printf("Start-up on a virtual desktop (%s: openbox and a private session bus): %d "
-                    "rounds of the game and the bare window, plain, with a line edit, and both "
-                    "started by a launcher, in an order shuffled each round (--seed %u)\n",
-                    display.name().c_str(), options.rounds, options.seed);
+                    "rounds of the game and the bare window, plain,%s and both started by a "
+                    "launcher, in an order shuffled each round (--seed %u)\n",
+                    display.name().c_str(), options.rounds,
+                    options.startOnly ? "" : " with a line edit,", options.seed);
         std::fflush(stdout);
         // One unrecorded round first, so that every program starts from a warm file cache and
         // the bus has started what it starts on demand.
@@ -243,16 +260,19 @@ int main(int argc, char **argv) {
         }
         std::fprintf(stderr, "\n");
 
-        printTable(game, bare, edit, gameLaunched, bareLaunched, targets);
-        // The key travels through the X server and back, as a player's would.
-        const double guess = game.series.median(&LaunchResult::guessRepaintMs);
-        std::printf("guess: Enter to grid repainted: median %.2f ms, min %.2f, max %.2f %13s  %-9s "
-                    "%s\n",
-                    guess, game.series.minimum(&LaunchResult::guessRepaintMs),
-                    game.series.maximum(&LaunchResult::guessRepaintMs), "", "<= 2",
-                    targets.verdict(guess <= 2.0));
-        std::fflush(stdout);
-        measureBoxes(display, desktop, game.program, options, targets);
+        printTable(game, bare, edit, gameLaunched, bareLaunched, options.startOnly, targets);
+        if (!options.startOnly) {
+            // The key travels through the X server and back, as a player's would.
+            const double guess = game.series.median(&LaunchResult::guessRepaintMs);
+            std::printf(
+                "guess: Enter to grid repainted: median %.2f ms, min %.2f, max %.2f %13s  %-9s "
+                "%s\n",
+                guess, game.series.minimum(&LaunchResult::guessRepaintMs),
+                game.series.maximum(&LaunchResult::guessRepaintMs), "", "<= 2",
+                targets.verdict(guess <= 2.0));
+            std::fflush(stdout);
+            measureBoxes(display, desktop, game.program, options, targets);
+        }
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "start-up benchmark: %s\n", failure.what());
         return 2;
