@@ -4,10 +4,15 @@
 
 #include <QObject>
 
+#include <QPixmap>
+#include <QRect>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+class QBackingStore;
 class QLabel;
 class QTimer;
 class QWindow;
@@ -22,6 +27,13 @@ SteadyClock steadyClock();
 // than showing and hiding a widget, which sets Qt to work out enter and leave events and to
 // ask the display server where the pointer is.
 //
+// A step repaints nothing of the window. The label paints the picture on show whenever Qt
+// paints it, but a step does not ask for that: it would repaint the window's background under
+// the label as well, and on X11 Qt waits for the server to finish reading the window's shared
+// memory before drawing into a spot that it has drawn before, a round trip each second. On
+// X11 the three pictures are drawn once, side by side, into a surface of their own, and a step
+// puts the one on show straight onto the window; elsewhere a step repaints the picture alone.
+//
 // While the window is minimised or not exposed, or something covers the logo, the timer
 // rests: nobody can see the logo, and the program need not wake for it. Once the logo can be
 // seen again it shows the picture that the timer would have reached had it never rested, and
@@ -29,6 +41,7 @@ SteadyClock steadyClock();
 class LogoAnimation : public QObject {
 public:
     LogoAnimation(QLabel *picture, SteadyClock clock = steadyClock(), QObject *parent = nullptr);
+    ~LogoAnimation() override;
 
     // The timer that paces the steps; its owner connects its timeout to `step`.
     QTimer *timer() const { return m_timer; }
@@ -53,8 +66,17 @@ private:
     bool canBeSeen() const;
     void followVisibility();
     void showFrame();
+    // Where the picture lies in the label, as the label places a picture of its own; it may
+    // reach beyond the label.
+    QRect pictureRect() const;
+    void paintPicture();
+    // Puts the picture on show onto the window from the surface that holds every picture;
+    // false where that is not done, and the label is to be repainted instead.
+    bool putOnWindow();
 
     QLabel *m_picture;
+    QPixmap m_shown;
+    std::unique_ptr<QBackingStore> m_pictures;
     SteadyClock m_clock;
     QTimer *m_timer;
     QWindow *m_window = nullptr;

@@ -5,6 +5,8 @@
 #include "app/logoanimation.h"
 
 #include <QLabel>
+#include <QPalette>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +22,17 @@ namespace {
 
 enum class Away { Minimised, Hidden, Covered };
 
+// Where the window's picture lies, and the label that holds it: taller than the picture, which
+// it shows in the middle of its height.
+const QRect picturePlace(10, 14, LogoPictureSize, LogoPictureSize);
+const QRect labelPlace(10, 10, LogoPictureSize + 2, LogoPictureSize + 8);
+
+QImage solid(const QSize &size, Qt::GlobalColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
 // A window that holds nothing but the logo, shown, with the animation on a clock that moves
 // only when the test says so.
 struct LogoWindow {
@@ -30,7 +43,9 @@ struct LogoWindow {
 
     LogoWindow() {
         window.resize(200, 200);
-        picture->setGeometry(10, 10, LogoPictureSize, LogoPictureSize);
+        paintSolid(&window, Qt::darkCyan);
+        picture->setGeometry(labelPlace);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         logo = std::make_unique<LogoAnimation>(picture, [this] { return now; });
         QObject::connect(logo->timer(), &QTimer::timeout, logo.get(), &LogoAnimation::step);
     }
@@ -54,9 +69,30 @@ struct LogoWindow {
             break;
         }
     }
+    // Steps only when the test calls for one, whatever time passes meanwhile.
+    void stepOnlyWhenTold() { QObject::disconnect(logo->timer(), nullptr, logo.get(), nullptr); }
+    static void paintSolid(QWidget *widget, Qt::GlobalColor colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, colour);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+    // What the display shows of a part of the window, once the repaints asked for are done.
+    QImage onScreen(const QRect &area) const {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        return window.screen()
+            ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // The picture is on show, and the label's strips beside it show the window beneath.
     bool showsFrame(int frame) const {
-        return logo->frame() == frame && picture->pixmap().toImage().convertToFormat(
-                                             QImage::Format_RGB32) == builtLogoPicture(frame);
+        return logo->frame() == frame && onScreen(picturePlace) == builtLogoPicture(frame) &&
+               onScreen(QRect(labelPlace.topLeft(), QSize(labelPlace.width(), 4))) ==
+                   solid({labelPlace.width(), 4}, Qt::darkCyan) &&
+               onScreen(
+                   QRect(picturePlace.right() + 1, labelPlace.top(), 2, labelPlace.height())) ==
+                   solid({2, labelPlace.height()}, Qt::darkCyan);
     }
 };
 
@@ -70,10 +106,13 @@ private slots:
     void restsUnseenAndResumesOnTheUninterruptedBeat_data();
     void restsUnseenAndResumesOnTheUninterruptedBeat();
     void everyMissedStepIsMadeUpFor();
+    void aControlOverThePictureStaysOnTop();
+    void aWindowThatLayOverThePictureLeavesTheFrameOfTheMoment();
 };
 
 void TestLogo::picturesFollowInTurn() {
     LogoWindow shown;
+    shown.stepOnlyWhenTold();
     QVERIFY(shown.show());
     QVERIFY(shown.showsFrame(0));
     for (int tick = 1; tick <= LogoFrameCount; ++tick) {
@@ -157,6 +196,43 @@ void TestLogo::everyMissedStepIsMadeUpFor() {
     shown.logo->setCovered(false);
     QCOMPARE(shown.logo->steps(), 10);
     QVERIFY(shown.showsFrame(10 % LogoFrameCount));
+}
+
+void TestLogo::aControlOverThePictureStaysOnTop() {
+    // A step draws only the part of the picture that can be seen.
+    LogoWindow shown;
+    shown.stepOnlyWhenTold();
+    auto *over = new QWidget(&shown.window);
+    LogoWindow::paintSolid(over, Qt::red);
+    const QRect overPlace(picturePlace.center().x(), 0, 100, picturePlace.bottom() + 1);
+    over->setGeometry(overPlace);
+    QVERIFY(shown.show());
+    shown.now += 1s;
+    shown.logo->step();
+    const QRect open(picturePlace.topLeft(), QPoint(overPlace.left() - 1, picturePlace.bottom()));
+    QCOMPARE(shown.onScreen(open),
+             builtLogoPicture(1).copy(open.translated(-picturePlace.topLeft())));
+    QCOMPARE(shown.onScreen(overPlace & picturePlace),
+             solid((overPlace & picturePlace).size(), Qt::red));
+}
+
+void TestLogo::aWindowThatLayOverThePictureLeavesTheFrameOfTheMoment() {
+    // Once another window no longer lies over the logo, the part that was under it shows the
+    // picture on show, not the one of an earlier step.
+    LogoWindow shown;
+    shown.stepOnlyWhenTold();
+    QVERIFY(shown.show());
+    QWidget cover(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    LogoWindow::paintSolid(&cover, Qt::red);
+    cover.setGeometry(QRect(shown.window.mapToGlobal(picturePlace.topLeft()), picturePlace.size()));
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    for (int tick = 1; tick <= 2; ++tick) {
+        shown.now += 1s;
+        shown.logo->step();
+    }
+    cover.hide();
+    QTRY_VERIFY(shown.showsFrame(2));
 }
 
 QTEST_MAIN(TestLogo)

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,17 +257,22 @@ void TestMenu::optionChangeMidGameStartsAfresh() {
 }
 
 void TestMenu::logoStepsWithoutBlinking() {
-    // One picture label, never hidden: a step only changes its picture.
+    // One picture label, never hidden: a step only changes its picture, which is the logo's
+    // frame at its full size, drawn unscaled in the label's top left-hand corner.
     auto *logo = m_window->findChild<QLabel *>("Logo");
+    const QPoint corner = logo->mapTo(m_window.get(), QPoint());
     for (int tick = 1; tick <= LogoFrameCount; ++tick) {
         m_window->Timer2Timer();
         QVERIFY(logo->isVisible());
         QCOMPARE(m_window->logo().frame(), tick % LogoFrameCount);
-        QCOMPARE(logo->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 builtLogoPicture(tick % LogoFrameCount));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QImage shown = m_window->screen()
+                                 ->grabWindow(m_window->winId(), corner.x(), corner.y(),
+                                              LogoPictureSize, LogoPictureSize)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, builtLogoPicture(tick % LogoFrameCount));
     }
-    // The pictures are the logo's frames at their full size, drawn unscaled.
-    QCOMPARE(logo->pixmap().size(), QSize(LogoPictureSize, LogoPictureSize));
 }
 
 void TestMenu::logoRestsWhileMinimised() {
