@@ -1,5 +1,6 @@
 #include "helpwindow.h"
 
+#include "look/accessible.h"
 #include "look/dialoglooks.h"
 
 #include <QDir>
@@ -44,6 +45,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     resize(620, 560);
 
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    presentAsReadableDocument(m_browser);
     m_browser->setAccessibleName(helpTextSpoken());
     // A caret the arrow keys move lets a screen reader read the help line by line.
     m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);

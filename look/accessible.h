@@ -5,6 +5,7 @@
 
 class QObject;
 class QTableWidget;
+class QTextBrowser;
 class QWidget;
 
 namespace plimso {
@@ -38,5 +39,10 @@ void setShownToReaders(QWidget *widget, bool shown);
 // A table that is only looked at: its first row names the columns and its first column the
 // rows, and no cell of a table that is off the screen (on a hidden page) claims to be showing.
 void presentAsReadOnlyTable(QTableWidget *table);
+
+// A text browser that reads as its reader sees it (documentreading.h says how its text is
+// read), whose links are links: a reader is told of a link that Tab moves to, and can follow
+// it.
+void presentAsReadableDocument(QTextBrowser *browser);
 
 } // namespace plimso

@@ -50,6 +50,39 @@ CellColours gridCellColours(LetterVerdict verdict) {
     return {colour(Colour::White), black};
 }
 
+QString colourName(const QColor &shown) {
+    struct Named {
+        Colour Value;
+        const char *Name;
+    };
+    static constexpr Named Names[] = {
+        {Colour::White, QT_TRANSLATE_NOOP("QObject", "white")},
+        {Colour::Black, QT_TRANSLATE_NOOP("QObject", "black")},
+        {Colour::Grey, QT_TRANSLATE_NOOP("QObject", "grey")},
+        {Colour::Silver, QT_TRANSLATE_NOOP("QObject", "silver")},
+        {Colour::Green, QT_TRANSLATE_NOOP("QObject", "green")},
+        {Colour::Lime, QT_TRANSLATE_NOOP("QObject", "light green")},
+        {Colour::Yellow, QT_TRANSLATE_NOOP("QObject", "yellow")},
+        {Colour::Red, QT_TRANSLATE_NOOP("QObject", "red")},
+        {Colour::Blue, QT_TRANSLATE_NOOP("QObject", "blue")},
+        {Colour::Navy, QT_TRANSLATE_NOOP("QObject", "navy blue")},
+    };
+    for (const Named &named : Names) {
+        if (colour(named.Value) == shown.toRgb())
+            return QObject::tr(named.Name);
+    }
+    return {};
+}
+
+std::optional<LetterVerdict> verdictShownBy(const QColor &background) {
+    for (const LetterVerdict verdict : {LetterVerdict::Exact, LetterVerdict::InWord,
+                                        LetterVerdict::NoMatch, LetterVerdict::UnusedColumn}) {
+        if (gridCellColours(verdict).Background == background.toRgb())
+            return verdict;
+    }
+    return std::nullopt;
+}
+
 CellColours cardCellColours(int player, CardMark mark) {
     switch (mark) {
     case CardMark::Marked:

@@ -52,6 +52,13 @@ QString shortGuessMessage(int wordLength);
 // "not used".
 QString verdictWords(LetterVerdict verdict);
 
+// The name of one of the game's colours, as a reader says what a picture shows: "green",
+// "grey"; nothing for another colour.
+QString colourName(const QColor &colour);
+
+// The verdict a grid cell of that ground stands for, where one does.
+std::optional<LetterVerdict> verdictShownBy(const QColor &background);
+
 // What a screen reader speaks for each control that shows the game.
 QString gridCellAccessibleName(int row, int column, const GridCell &cell);
 QString cardCellAccessibleName(int player, int row, int column, const CardCell &cell);

@@ -1,6 +1,9 @@
 // The help window and the help file: finding the file, opening it at a topic, and telling the
 // player when the file or the topic is missing.
 #include "app/helpwindow.h"
+#include "look/documentreading.h"
+
+#include <QAccessible>
 
 #include <QDir>
 #include <QFile>
@@ -56,9 +59,21 @@ private slots:
     void missingTopicIsReported();
     void documentsEveryMenuCommand_data();
     void documentsEveryMenuCommand();
+    void readerHearsWhatTheColoursShow_data();
+    void readerHearsWhatTheColoursShow();
+    void readingSaysCellsByTheirColours_data();
+    void readingSaysCellsByTheirColours();
+    void readerFollowsTheCaretAndTheScreen();
+    void linksAreLinksAReaderCanFollow();
+    void reloadedHelpKeepsItsLinksAndReadsAfresh();
 
 private:
     QTextBrowser *browser() const;
+    // What a screen reader is given for the help's text.
+    QAccessibleInterface *reader() const;
+    QAccessibleTextInterface *readerText() const;
+    // The line a reader reads at the offset.
+    QString lineAt(int offset) const;
     // The text of the block at the top of the browser's view.
     QString topLine() const;
 
@@ -76,6 +91,20 @@ void TestHelp::cleanup() {
 
 QTextBrowser *TestHelp::browser() const {
     return m_window->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+}
+
+QAccessibleInterface *TestHelp::reader() const {
+    return QAccessible::queryAccessibleInterface(browser());
+}
+
+QAccessibleTextInterface *TestHelp::readerText() const {
+    QAccessibleInterface *iface = reader();
+    return iface ? iface->textInterface() : nullptr;
+}
+
+QString TestHelp::lineAt(int offset) const {
+    int start = 0, end = 0;
+    return readerText()->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
 }
 
 QString TestHelp::topLine() const {
@@ -258,6 +287,204 @@ void TestHelp::documentsEveryMenuCommand() {
         }
     }
     QVERIFY(found);
+}
+
+void TestHelp::readerHearsWhatTheColoursShow_data() {
+    QTest::addColumn<QString>("line");
+    // The colour key: each colour with its meaning.
+    QTest::newRow("key green") << "green, Exact: the right letter in the right place.";
+    QTest::newRow("key yellow") << "yellow, In Word: the letter is in the word, but in another "
+                                   "place.";
+    QTest::newRow("key white") << "white, The letter is not in the word, or the word holds no "
+                                  "more copies of it.";
+    QTest::newRow("key grey") << "grey, Grey columns are not used by words of the chosen length.";
+    // The examples read as the game reads a row of its grid.
+    QTest::newRow("bread, beard")
+        << "b exact, e in word, a in word, r in word, d exact, grey, grey";
+    QTest::newRow("lever, eerie")
+        << "e in word, e exact, r in word, i no match, e no match, grey, grey";
+    QTest::newRow("sheep, geese")
+        << "g no match, e in word, e exact, s in word, e no match, grey, grey";
+    QTest::newRow("balance, cabbage")
+        << "c in word, a exact, b in word, b no match, a in word, g no match, e exact";
+    // A card's picture row by row, and a table's row as one line.
+    QTest::newRow("X Marks the Spot, second row") << "white, red, white, red, white";
+    QTest::newRow("numbers for guess 1") << "1, 10";
+    QTest::newRow("menu row") << "File, New Game, F2, Starts a new game with the same options.";
+    QTest::newRow("menu row, no key") << "Exit, Ends Plimso.";
+}
+
+void TestHelp::readerHearsWhatTheColoursShow() {
+    QFETCH(QString, line);
+    m_window->showTopic(helpFilePath(buildBinDir), QStringLiteral("Contents"));
+    QVERIFY(readerText());
+    const QString all = readerText()->text(0, readerText()->characterCount());
+    const int at = int(all.indexOf(QLatin1Char('\n') + line + QLatin1Char('\n')));
+    QVERIFY2(at >= 0, qPrintable(all));
+    // Wherever the reader stands in it, it reads as one line.
+    QCOMPARE(lineAt(at + 1), line + QLatin1Char('\n'));
+    QCOMPARE(lineAt(at + int(line.size())), line + QLatin1Char('\n'));
+    // The single letters the cells show are not read on their own.
+    QVERIFY(!all.contains(QStringLiteral("\na\n")));
+}
+
+void TestHelp::readingSaysCellsByTheirColours_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("reading");
+    const QString cell = QStringLiteral("<td bgcolor=\"%1\">%2</td>");
+    const auto row = [](const QString &cells) {
+        return QStringLiteral("<p>Above</p><table><tr>%1</tr></table><p>Below</p>").arg(cells);
+    };
+    QTest::newRow("letters in a picture")
+        << row(cell.arg("#008000", "b") + cell.arg("#ffff00", "e") + cell.arg("#ffffff", "x") +
+               cell.arg("#808080", "&nbsp;"))
+        << "Above\nb exact, e in word, x no match, grey\nBelow\n";
+    QTest::newRow("a letter on a colour with no verdict")
+        << row(cell.arg("#ff0000", "q") + cell.arg("#008000", "r"))
+        << "Above\nq red, r exact\nBelow\n";
+    QTest::newRow("a colour key beside its meaning")
+        << row(cell.arg("#ffff00", "a") + "<td>In Word: elsewhere.</td>")
+        << "Above\nyellow, In Word: elsewhere.\nBelow\n";
+    QTest::newRow("a colour the game has no name for reads its text")
+        << row(cell.arg("#123456", "z") + "<td>Odd</td>") << "Above\nz, Odd\nBelow\n";
+    QTest::newRow("empty cells are left out of the row")
+        << row("<td>Exit</td><td></td><td>Ends.</td>") << "Above\nExit, Ends.\nBelow\n";
+    QTest::newRow("a cell of two lines keeps the row's cells apart")
+        << row(cell.arg("#008000", "a") + "<td>Secret<br>word</td>")
+        << "Above\ngreen\nSecret\nword\nBelow\n";
+    QTest::newRow("no-break spaces read as spaces") << "<p>2&nbsp;&nbsp;Players</p>"
+                                                    << "2  Players\n";
+}
+
+void TestHelp::readingSaysCellsByTheirColours() {
+    QFETCH(QString, html);
+    QFETCH(QString, reading);
+    QTextDocument document;
+    document.setHtml(html);
+    const DocumentReading read(document);
+    QCOMPARE(read.text(), reading);
+    // Each offset and the document position it stands for answer each other; the words of a
+    // cell stand for the cell.
+    for (int offset = 0; offset < read.text().size(); ++offset) {
+        const auto [start, end] = read.positionsOf(offset);
+        QVERIFY(start <= read.positionOf(offset) && read.positionOf(offset) <= end);
+        QCOMPARE(read.offsetOf(read.positionOf(offset)) <= offset, true);
+        // A letter read as written is the letter shown.
+        const QChar said = read.text().at(offset);
+        if (said.isLetter() && read.offsetOf(start) == offset && read.offsetOf(end) == offset + 1)
+            QCOMPARE(said, document.characterAt(start));
+    }
+}
+
+void TestHelp::readerFollowsTheCaretAndTheScreen() {
+    m_window->showTopic(helpFilePath(buildBinDir), QStringLiteral("Colours"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QAccessibleTextInterface *text = readerText();
+    QVERIFY(text);
+    QCOMPARE(reader()->role(), QAccessible::EditableText);
+    QVERIFY(reader()->state().readOnly);
+
+    // The caret at the topic: the reader stands on its heading.
+    QCOMPARE(lineAt(text->cursorPosition()), QStringLiteral("What the colours mean \n"));
+
+    // The caret in the key's yellow cell: the reader reads the yellow line.
+    const QTextCursor found = browser()->document()->find(QStringLiteral("In Word:"));
+    QVERIFY(!found.isNull());
+    const int keyRow = found.selectionStart() - 2; // back across the cell edge to the "a"
+    QTextCursor caret(browser()->document());
+    caret.setPosition(keyRow);
+    browser()->setTextCursor(caret);
+    QVERIFY2(lineAt(text->cursorPosition()).startsWith(QStringLiteral("yellow, In Word")),
+             qPrintable(lineAt(text->cursorPosition())));
+
+    // Moving the reader's caret moves the browser's to the same words.
+    const QString all = text->text(0, text->characterCount());
+    const int every = int(all.indexOf(QStringLiteral("Every letter of the secret word")));
+    QVERIFY(every > 0);
+    text->setCursorPosition(every);
+    QVERIFY(browser()->textCursor().block().text().startsWith(
+        QStringLiteral("Every letter of the secret word")));
+    QCOMPARE(text->cursorPosition(), every);
+
+    // The line stands where it shows, inside the view, and the point at its middle reads it.
+    int start = 0, end = 0;
+    const QString line = text->textAtOffset(every, QAccessible::LineBoundary, &start, &end);
+    QVERIFY(line.startsWith(QStringLiteral("Every letter")));
+    QRect extent = text->characterRect(start);
+    for (int offset = start + 1; offset < end - 1; ++offset)
+        extent |= text->characterRect(offset);
+    const QRect view(browser()->viewport()->mapToGlobal(QPoint(0, 0)),
+                     browser()->viewport()->size());
+    QVERIFY2(view.contains(extent), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(extent.x())
+                                                   .arg(extent.y())
+                                                   .arg(extent.width())
+                                                   .arg(extent.height())));
+    QVERIFY(extent.width() > 200);
+    const int hit = text->offsetAtPoint(extent.center());
+    QVERIFY2(start <= hit && hit < end, qPrintable(QString::number(hit)));
+}
+
+void TestHelp::linksAreLinksAReaderCanFollow() {
+    m_window->showTopic(helpFilePath(buildBinDir), QStringLiteral("Contents"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QStringList names;
+    QList<QAccessibleInterface *> links;
+    for (int i = 0; i < reader()->childCount(); ++i) {
+        QAccessibleInterface *child = reader()->child(i);
+        if (child && child->role() == QAccessible::Link) {
+            links << child;
+            names << child->text(QAccessible::Name);
+            QCOMPARE(reader()->indexOfChild(child), i);
+            QCOMPARE(child->parent(), reader());
+        }
+    }
+    QCOMPARE(names.mid(0, 8),
+             (QStringList{"How a turn goes", "What the colours mean", "Numbers for a found word",
+                          "Your card and the patterns", "Free squares", "Two players",
+                          "The score and the best scores", "Menu commands and keys"}));
+    QCOMPARE(names.size(), 11);
+
+    // Tab moves to the first link: it has the focus and takes its place on the screen.
+    QVERIFY(!links.first()->state().focused);
+    QVERIFY(links.first()->rect().isEmpty());
+    browser()->setFocus();
+    QTest::keyClick(browser(), Qt::Key_Tab);
+    QVERIFY(links.first()->state().focused);
+    QVERIFY(!links.at(1)->state().focused);
+    QVERIFY(!links.first()->rect().isEmpty());
+    QCOMPARE(browser()->textCursor().selectedText(), QStringLiteral("How a turn goes"));
+
+    // Pressing a link follows it.
+    QAccessibleActionInterface *action = links.at(2)->actionInterface();
+    QVERIFY(action);
+    QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_window->currentTopic(), QStringLiteral("Numbers"));
+    QCOMPARE(lineAt(readerText()->cursorPosition()), QStringLiteral("Numbers for a found word \n"));
+    QVERIFY(!links.first()->state().focused);
+}
+
+void TestHelp::reloadedHelpKeepsItsLinksAndReadsAfresh() {
+    const QString path = helpFilePath(buildBinDir);
+    m_window->showTopic(path, QStringLiteral("Contents"));
+    const int own = reader()->childCount() - 11;
+    QAccessibleInterface *firstLink = reader()->child(own);
+    QVERIFY(firstLink && firstLink->role() == QAccessible::Link);
+    const QAccessible::Id id = QAccessible::uniqueId(firstLink);
+
+    // A missing file: the reader reads the message, and the links are gone.
+    QTemporaryDir empty;
+    m_window->showTopic(helpFilePath(empty.filePath(QStringLiteral("bin"))),
+                        QStringLiteral("Contents"));
+    const QString told = readerText()->text(0, readerText()->characterCount());
+    QVERIFY2(told.contains(QStringLiteral("could not be opened")), qPrintable(told));
+    QCOMPARE(reader()->childCount(), own);
+
+    // The file again: the same link objects come back, so a reader never holds a dead one.
+    m_window->showTopic(path, QStringLiteral("Contents"));
+    QCOMPARE(QAccessible::uniqueId(reader()->child(own)), id);
+    QCOMPARE(reader()->child(own)->text(QAccessible::Name), QStringLiteral("How a turn goes"));
 }
 
 QTEST_MAIN(TestHelp)
