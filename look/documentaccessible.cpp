@@ -156,6 +156,9 @@ public:
         state.readOnly = true;
         state.multiLine = true;
         state.selectableText = true;
+        // While a link has the focus, the text around it has not.
+        if (state.focused && selectedLink() >= 0)
+            state.focused = false;
         return state;
     }
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Starts the game and plays it over AT-SPI alone; run inside session.sh.
+# Starts the game and plays it over AT-SPI alone, or runs another script of this folder on it
+# (help_over_atspi.py); run inside session.sh.
 #
-#   session.sh play_over_atspi.sh GAME WORDLIST_SOURCE
+#   session.sh play_over_atspi.sh GAME WORDLIST_SOURCE [SCRIPT]
 set -euo pipefail
 game=${1:?usage: play_over_atspi.sh GAME WORDLIST_SOURCE}
 words=${2:?usage: play_over_atspi.sh GAME WORDLIST_SOURCE}
+script=${3:-play_over_atspi.py}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # The sanitizer build leaves out what the accessibility bus's own library keeps at exit.
@@ -18,7 +20,7 @@ if ! xdotool search --sync --onlyvisible --pid $pid --name '^Plimso - Word Bingo
     echo "the game's window did not appear" >&2
     status=1
 fi
-[ $status -ne 0 ] || /usr/bin/python3 "$here/play_over_atspi.py" "$words" "$pid" || status=$?
+[ $status -ne 0 ] || /usr/bin/python3 "$here/$script" "$words" "$pid" || status=$?
 # The script closes the game from its menu; a game still running after that is a failure.
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $pid 2>/dev/null; then
