@@ -145,6 +145,17 @@ public:
         return QAccessible::accessibleInterface(m_linkIds.at(index));
     }
 
+    // The document position of the start of the line a reader reads after the caret's line
+    // (step 1) or before it (step -1); none past either end.
+    std::optional<int> lineBeside(int step) const {
+        const auto [start, end] = lineAt(cursorPosition());
+        if (step > 0)
+            return end < characterCount() ? std::optional(reading().positionOf(end)) : std::nullopt;
+        if (start <= 0)
+            return std::nullopt;
+        return reading().positionOf(lineAt(start - 1).first);
+    }
+
     void *interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
@@ -395,24 +406,42 @@ void tellFocusedLink(QTextBrowser *browser) {
     }
 }
 
-// The browser moves among its links on Tab and Shift+Tab without a signal; once it has, a
-// reader is told where it went.
-class TabWatcher : public QObject {
+// The keys a reader's user moves with.
+// - The browser moves among its links on Tab and Shift+Tab without a signal; once it has, a
+//   reader is told where it went.
+// - While a reader runs, Up and Down move the caret from line to line of what the reader
+//   reads. The browser's own move keeps to a table's column, and a line beside another (an
+//   example beside its caption) would never be reached.
+class KeyWatcher : public QObject {
 public:
-    explicit TabWatcher(QTextBrowser *browser)
+    explicit KeyWatcher(QTextBrowser *browser)
         : QObject(browser)
         , m_browser(browser) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_browser && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-                QMetaObject::invokeMethod(
-                    m_browser, [browser = m_browser] { tellFocusedLink(browser); },
-                    Qt::QueuedConnection);
-            }
+        if (watched != m_browser || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            QMetaObject::invokeMethod(
+                m_browser, [browser = m_browser] { tellFocusedLink(browser); },
+                Qt::QueuedConnection);
+            return false;
         }
-        return false;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!plain || (key->key() != Qt::Key_Down && key->key() != Qt::Key_Up) ||
+            !QAccessible::isActive())
+            return false;
+        DocumentAccessible *document = documentOf(m_browser);
+        const std::optional<int> next =
+            document ? document->lineBeside(key->key() == Qt::Key_Down ? 1 : -1) : std::nullopt;
+        if (!next)
+            return false;
+        QTextCursor caret = m_browser->textCursor();
+        caret.setPosition(*next);
+        m_browser->setTextCursor(caret);
+        m_browser->ensureCursorVisible();
+        return true;
     }
 
 private:
@@ -433,7 +462,7 @@ void presentAsReadableDocument(QTextBrowser *browser) {
                      [browser] { tellFocusedLink(browser); });
     QObject::connect(browser, &QTextBrowser::selectionChanged, browser,
                      [browser] { tellFocusedLink(browser); });
-    browser->installEventFilter(new TabWatcher(browser));
+    browser->installEventFilter(new KeyWatcher(browser));
     forgetAccessibleInterface(browser);
 }
 

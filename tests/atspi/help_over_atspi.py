@@ -94,6 +94,25 @@ def check_lines_on_screen(help_text):
     check(point == start, "the place of %r reads offset %d, not %d" % (line, point, start))
 
 
+def check_line_by_line(help_text):
+    """Down reads the next line of what the reader reads, the example rows beside their
+    captions included, and Up the one before."""
+    text = help_text.queryText()
+    all_text = text.getText(0, -1)
+    start = all_text.index("\nguess beard:\n") + 1
+    text.setCaretOffset(start)
+    wait_for("the caret on the first example", lambda: caret_line(help_text) == "guess beard:")
+    expected = ["b exact, e in word, a in word, r in word, d exact, grey, grey",
+                "The b and the d are in their places; e, a and r are in the word, each in "
+                "another place."]
+    for line in expected:
+        keys("Down")
+        wait_for("the caret on %r" % line, lambda: caret_line(help_text) == line)
+    keys("Up")
+    wait_for("the caret back on the example row", lambda: caret_line(help_text) == expected[0])
+    print("Down and Up read line by line, the example rows included")
+
+
 def links_of(text):
     return [child for child in text if child is not None and child.getRole() == pyatspi.ROLE_LINK]
 
@@ -144,6 +163,9 @@ def main():
         check_colour_key(all_text)
         check_examples(all_text)
         check_lines_on_screen(text)
+        check_line_by_line(text)
+        check_lines_on_screen(text)
+        keys("ctrl+Home")
         check_links(game, text)
         check_lines_on_screen(text)
         keys("Escape")
