@@ -101,24 +101,43 @@ void shapePanel(QFrame *panel, const ControlRow &row) {
         panel->setAutoFillBackground(true);
 }
 
+// A text that fits leaves the font as it is, and with it a font that the label shares.
+void setFontWhereChanged(QLabel *label, const QFont &font) {
+    if (font != label->font())
+        label->setFont(font);
+}
+
 // The label's face where its caption is wider than its place.
 void fitCaption(QLabel *label, Fit fit) {
     switch (fit) {
     case Fit::Narrow:
-        label->setFont(narrowedToWidth(label->font(), label->text(), label->width()));
+        setFontWhereChanged(label, narrowedToWidth(label->font(), label->text(), label->width()));
         break;
     case Fit::Grow:
         // A stand-in font may draw the text wider than the face the place was measured in.
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         break;
     case Fit::Stretch:
-        label->setFont(fitTextWidth(label->font(), label->text(), label->width(), 50, 100, 5,
-                                    [](QFont &font, int stretch) { font.setStretch(stretch); }));
+        setFontWhereChanged(
+            label, fitTextWidth(label->font(), label->text(), label->width(), 50, 100, 5,
+                                [](QFont &font, int stretch) { font.setStretch(stretch); }));
         break;
     case Fit::AsTable:
     case Fit::Clip:
         break;
     }
+}
+
+// Gives the widget the font, unless its parent sets that very font itself: the widget then
+// takes the parent's, which it draws with just the same, instead of a copy of its own (some
+// 150 bytes for each of the boards' cells).
+void setFontUnlessCarried(QWidget *widget, const QFont &font) {
+    const QWidget *parent = widget->parentWidget();
+    if (parent && parent->testAttribute(Qt::WA_SetFont) && parent->font() == font &&
+        (parent->font().resolveMask() & font.resolveMask()) == font.resolveMask() &&
+        widget->font() == font)
+        return;
+    widget->setFont(font);
 }
 
 bool takesFont(ControlKind kind) {
@@ -131,7 +150,7 @@ void applyRow(QWidget *widget, const ControlRow &row, const TableStyle &style) {
     widget->setGeometry(row.Place);
     const Face face = row.Font.Pixels > 0 ? row.Font : style.Font;
     if (takesFont(row.Kind) && face.Pixels > 0)
-        widget->setFont(fontOf(face));
+        setFontUnlessCarried(widget, fontOf(face));
     if (auto *panel = qobject_cast<QFrame *>(widget); panel && !qobject_cast<QLabel *>(widget))
         shapePanel(panel, row);
     if (auto *label = qobject_cast<QLabel *>(widget)) {

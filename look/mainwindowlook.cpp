@@ -217,6 +217,11 @@ QRect cellPlace(const QRect &first, int row, int column) {
 }
 
 QLabel *makeCell(QWidget *parent, const QString &name, const QRect &place) {
+    // The panel carries the cells' face, so that its cells share one font (nothing else on a
+    // panel takes the panel's: every text on it has a face of its own).
+    const QFont face = fontOf(Bold16);
+    if (!parent->testAttribute(Qt::WA_SetFont) || parent->font() != face)
+        parent->setFont(face);
     const ControlRow cell{.Kind = ControlKind::Label,
                           .Name = "",
                           .Place = place,

@@ -59,6 +59,8 @@ private slots:
     void windowHasFixedClientArea();
     void controlsStandInPlace_data();
     void controlsStandInPlace();
+    void controlsDrawInTheirFace_data();
+    void controlsDrawInTheirFace();
     void startsWithAFreshGame();
     void startUpColours();
     void keepsItsFaceOnAnyDesktop_data();
@@ -169,6 +171,31 @@ void TestMainWindow::controlsStandInPlace() {
         QCOMPARE(textOf(widget), text);
     }
     QVERIFY2(!widget->accessibleName().isEmpty(), "every control can be spoken");
+}
+
+void TestMainWindow::controlsDrawInTheirFace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    // The cells of each board, the captions that stand on the same panels in a face of their
+    // own, and the plain texts elsewhere.
+    for (const char *cell : {"L11", "L57", "Card1R1C1", "Card2R5C5", "W1", "W10"})
+        QTest::newRow(cell) << QString::fromLatin1(cell) << 16 << true;
+    for (const char *caption : {"Label3", "Label4", "Label40", "Label2", "Label28", "LabelPlayer"})
+        QTest::newRow(caption) << QString::fromLatin1(caption) << 13 << true;
+    QTest::newRow("Label5") << QStringLiteral("Label5") << 16 << true;
+    for (const char *plain : {"LabelGame", "Label60", "edtGuess", "EnterGuess", "btnPanelYes"})
+        QTest::newRow(plain) << QString::fromLatin1(plain) << 11 << false;
+}
+
+void TestMainWindow::controlsDrawInTheirFace() {
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    const QFont font = child(*m_window, name)->font();
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(uiFont(11)).family());
 }
 
 void TestMainWindow::startsWithAFreshGame() {
