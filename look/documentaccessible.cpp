@@ -28,16 +28,23 @@ constexpr const char *FocusedLink = "plimsoFocusedLink";
 class DocumentAccessible;
 
 // Where a document range stands on the screen: from the caret place at its start to the one at
-// its end where both are on one line, else one character wide.
+// its end, or to the end of the start's line where the range goes on to the next (a link
+// broken over two lines); at least one character wide.
 QRect screenRect(const QTextBrowser &browser, int start, int end) {
+    const int last = browser.document()->characterCount() - 1;
     QTextCursor cursor(browser.document());
-    cursor.setPosition(std::clamp(start, 0, browser.document()->characterCount() - 1));
+    cursor.setPosition(std::clamp(start, 0, last));
     const QRect first = browser.cursorRect(cursor);
-    cursor.setPosition(std::clamp(end, 0, browser.document()->characterCount() - 1));
-    const QRect last = browser.cursorRect(cursor);
+    cursor.setPosition(std::clamp(end, 0, last));
+    QRect stop = browser.cursorRect(cursor);
+    if (stop.top() != first.top()) {
+        cursor.setPosition(std::clamp(start, 0, last));
+        cursor.movePosition(QTextCursor::EndOfLine);
+        stop = browser.cursorRect(cursor);
+    }
     QRect rect(first.left(), first.top(), browser.fontMetrics().averageCharWidth(), first.height());
-    if (last.top() == first.top() && last.left() > first.left())
-        rect.setRight(last.left() - 1);
+    if (stop.top() == first.top() && stop.left() > first.left())
+        rect.setRight(stop.left() - 1);
     return rect.translated(browser.viewport()->mapToGlobal(QPoint(0, 0)));
 }
 
