@@ -66,6 +66,7 @@ private slots:
     void readerFollowsTheCaretAndTheScreen();
     void linksAreLinksAReaderCanFollow();
     void reloadedHelpKeepsItsLinksAndReadsAfresh();
+    void brokenLinkStandsOnItsFirstLine();
 
 private:
     QTextBrowser *browser() const;
@@ -485,6 +486,32 @@ void TestHelp::reloadedHelpKeepsItsLinksAndReadsAfresh() {
     m_window->showTopic(path, QStringLiteral("Contents"));
     QCOMPARE(QAccessible::uniqueId(reader()->child(own)), id);
     QCOMPARE(reader()->child(own)->text(QAccessible::Name), QStringLiteral("How a turn goes"));
+}
+
+void TestHelp::brokenLinkStandsOnItsFirstLine() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("plimso.hlp")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><p><a name=\"Contents\">Start</a> and then <a href=\"#Contents\">"
+               "a link whose words go on far past the end of a narrow line</a></p></body></html>");
+    file.close();
+    m_window->resize(160, 300);
+    m_window->showTopic(file.fileName(), QStringLiteral("Contents"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    browser()->setFocus();
+    QTest::keyClick(browser(), Qt::Key_Tab);
+    QAccessibleInterface *link = reader()->child(reader()->childCount() - 1);
+    QVERIFY(link->state().focused);
+    QTextCursor start(browser()->document()), end(browser()->document());
+    start.setPosition(browser()->textCursor().selectionStart());
+    end.setPosition(browser()->textCursor().selectionEnd());
+    QVERIFY(browser()->cursorRect(start).top() < browser()->cursorRect(end).top());
+    // From its first letter to the end of that line, not one letter wide.
+    const QRect place = link->rect();
+    QCOMPARE(place.topLeft(),
+             browser()->viewport()->mapToGlobal(browser()->cursorRect(start).topLeft()));
+    QVERIFY2(place.width() > 4 * browser()->fontMetrics().averageCharWidth(),
+             qPrintable(QString::number(place.width())));
 }
 
 QTEST_MAIN(TestHelp)
