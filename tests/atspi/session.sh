@@ -29,4 +29,6 @@ fi
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+# The test scripts import one another; what Python would compile of them stays out of the tree.
+export PYTHONDONTWRITEBYTECODE=1
 exec "$@"
