@@ -172,7 +172,8 @@ bool LogoAnimation::putOnWindow() {
     if (!onX11 || !m_window || !m_window->isExposed() || m_window->devicePixelRatio() != 1.0 ||
         m_picture->window()->windowHandle() != m_window || !m_picture->isEnabled())
         return false;
-    // Only what can be seen of the picture: a control that lies over it keeps its place.
+    // Only what can be seen of the picture: a control that lies over it and paints all of
+    // itself, as Player 2's card does, keeps its place.
     const QRect place = pictureRect();
     QRegion seen = m_picture->visibleRegion() & place & m_picture->contentsRect();
     if (seen.isEmpty())
