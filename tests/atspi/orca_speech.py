@@ -340,7 +340,7 @@ def play(game_path, words_source, guesses, seed):
               tally(expected, True), tally(expected, False) - tally(missing, False),
               tally(expected, False), orca.log.lines, len(orca.log.spoken), len(orca.log.dead)))
     if listener.misses >= MISSES_TO_STOP:
-        print("stopped after %d utterances that Orca did not say in time" % MISSES_TO_STOP)
+        print("stopped after %d utterances that Orca did not say in time" % listener.misses)
     check(not missing, "Orca did not say, in order, %d of these: %s" % (len(missing), "; ".join(
         "%s: %r" % (what, text) for what, text, _ in missing[:5])))
     check(not orca.log.dead, "Orca held objects the game had taken away: %s"
