@@ -21,7 +21,7 @@ void putLauncherVariablesLast();
 
 // Runs a task on a thread of its own, on a stack that goes back to the system once the thread
 // is joined. The C library keeps the stacks of the threads it made for threads to come, and the
-// last pages that a thread used stay in memory as long as the program runs: some 10 KiB for
+// last pages that a thread used stay in memory as long as the program runs: 8 to 16 KiB for
 // each start-up task. Where no such thread can be made, the task is not run at all: each is
 // only a head start on work that is done anyway when it is first needed.
 class AheadThread {

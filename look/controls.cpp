@@ -253,9 +253,9 @@ constexpr qsizetype MostSharedPalettes = 32;
 // A widget resolves the palette it is given against its parent's: where the palette leaves a
 // colour to the parent, the widget gets a copy of all its colours of its own, some 500 bytes
 // for each of the hundred-odd cells of the boards. A palette that sets them all is shared as
-// it is. The colours set here are those the label has now, so it looks just the same; a
-// label's plain text and ground use only the two colours of its own, which never follow the
-// parent.
+// it is. The colours set besides the two chosen are those the label has at that moment, so it
+// looks just the same. They no longer follow a later change to the parent's palette; a label's
+// plain text and its ground are drawn in none of them.
 QPalette sharedPalette(QPalette palette) {
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
