@@ -257,13 +257,8 @@ constexpr qsizetype MostSharedPalettes = 32;
 // looks just the same. They no longer follow a later change to the parent's palette; a label's
 // plain text and its ground are drawn in none of them.
 QPalette sharedPalette(QPalette palette) {
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto colourGroup = QPalette::ColorGroup(group);
-            const auto colourRole = QPalette::ColorRole(role);
-            palette.setBrush(colourGroup, colourRole, palette.brush(colourGroup, colourRole));
-        }
-    }
+    // Every colour counts as set, each keeping the value it has.
+    palette.setResolveMask(~QPalette::ResolveMask(0));
     static QList<QPalette> handedOut;
     for (const QPalette &each : std::as_const(handedOut)) {
         if (each == palette && each.resolveMask() == palette.resolveMask())
