@@ -62,8 +62,9 @@ void printRow(const char *what, const Series &game, const Series &bare, double L
         std::printf("  %6s\n", "-");
         return;
     }
+    // Three decimals, so that a ratio just above its limit does not print as the limit itself.
     const double ratio = game.median(field) / bare.median(field);
-    std::printf("  %6.2f", ratio);
+    std::printf("  %6.3f", ratio);
     if (target)
         std::printf("   %-7s %s", target, targets.verdict(ratio <= limit));
     std::printf("\n");
