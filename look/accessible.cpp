@@ -1,4 +1,5 @@
 #include "accessible.h"
+#include "widgetpartaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -49,37 +50,25 @@ enum class Presentation { Group = 1, ReadOnlyTable };
 class ReadOnlyTableAccessible;
 
 // One cell of a read-only table. Cells have no object of their own; the table owns them.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible : public WidgetPartAccessible<QTableWidget>,
+                       public QAccessibleTableCellInterface {
 public:
     CellAccessible(QTableWidget *table, int row, int column)
-        : m_table(table)
+        : WidgetPartAccessible(table)
         , m_row(row)
         , m_column(column) {}
 
-    bool isValid() const override { return !m_table.isNull(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override {
-        return m_table ? m_table->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override {
-        return QAccessible::queryAccessibleInterface(m_table.data());
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !m_table)
+        if (t != QAccessible::Name || !m_widget)
             return {};
-        const QTableWidgetItem *item = m_table->item(m_row, m_column);
+        const QTableWidgetItem *item = m_widget->item(m_row, m_column);
         return item ? item->text() : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
-        if (!m_table)
+        if (!m_widget)
             return {};
-        const QRect cell = m_table->visualRect(m_table->model()->index(m_row, m_column));
-        return cell.translated(m_table->viewport()->mapToGlobal(QPoint(0, 0)));
+        const QRect cell = m_widget->visualRect(m_widget->model()->index(m_row, m_column));
+        return cell.translated(m_widget->viewport()->mapToGlobal(QPoint(0, 0)));
     }
     QAccessible::Role role() const override {
         if (m_row == 0)
@@ -91,14 +80,14 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
-        if (!m_table || !m_table->isVisible()) {
+        if (!m_widget || !m_widget->isVisible()) {
             state.invisible = true;
             return state;
         }
-        const QRect shown(m_table->viewport()->mapToGlobal(QPoint(0, 0)),
-                          m_table->viewport()->size());
+        const QRect shown(m_widget->viewport()->mapToGlobal(QPoint(0, 0)),
+                          m_widget->viewport()->size());
         state.invisible = !shown.intersects(rect());
-        state.disabled = !m_table->isEnabled();
+        state.disabled = !m_widget->isEnabled();
         return state;
     }
     void *interface_cast(QAccessible::InterfaceType type) override {
@@ -117,7 +106,6 @@ public:
     QAccessibleInterface *table() const override { return parent(); }
 
 private:
-    QPointer<QTableWidget> m_table;
     int m_row;
     int m_column;
 };

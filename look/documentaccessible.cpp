@@ -2,6 +2,7 @@
 // links as links.
 #include "accessible.h"
 #include "documentreading.h"
+#include "widgetpartaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -51,38 +52,26 @@ QRect screenRect(const QTextBrowser &browser, int start, int end) {
 // One link of the document. The links are a fixed set of objects, made as the document first
 // needs them and kept for the browser's life, so that a reader never holds a dead one when the
 // document is loaded again.
-class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class LinkAccessible : public WidgetPartAccessible<QTextBrowser>,
+                       public QAccessibleActionInterface {
 public:
     LinkAccessible(QTextBrowser *browser, int index)
-        : m_browser(browser)
+        : WidgetPartAccessible(browser)
         , m_index(index) {}
 
-    bool isValid() const override { return !m_browser.isNull(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override {
-        return m_browser ? m_browser->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override {
-        return QAccessible::queryAccessibleInterface(m_browser.data());
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         const std::optional<DocumentLink> shown = link();
         if (t != QAccessible::Name || !shown)
             return {};
         return shown->Text;
     }
-    void setText(QAccessible::Text, const QString &) override {}
     // A link takes room on the screen only while it has the focus: its text is the
     // browser's, and a reader reviewing the screen would read it twice.
     QRect rect() const override {
         const std::optional<DocumentLink> shown = link();
         if (!shown || !hasFocus())
             return {};
-        return screenRect(*m_browser, shown->Start, shown->End);
+        return screenRect(*m_widget, shown->Start, shown->End);
     }
     QAccessible::Role role() const override { return QAccessible::Link; }
     QAccessible::State state() const override;
@@ -96,7 +85,7 @@ public:
     void doAction(const QString &action) override {
         const std::optional<DocumentLink> shown = link();
         if (action == pressAction() && shown)
-            emit m_browser->anchorClicked(QUrl(shown->Href));
+            emit m_widget->anchorClicked(QUrl(shown->Href));
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -104,7 +93,6 @@ public:
     bool hasFocus() const;
 
 private:
-    QPointer<QTextBrowser> m_browser;
     int m_index;
 };
 
@@ -364,15 +352,15 @@ DocumentAccessible *documentOf(QTextBrowser *browser) {
 }
 
 std::optional<DocumentLink> LinkAccessible::link() const {
-    DocumentAccessible *owner = m_browser ? documentOf(m_browser) : nullptr;
+    DocumentAccessible *owner = m_widget ? documentOf(m_widget) : nullptr;
     if (!owner || m_index >= owner->reading().links().size())
         return std::nullopt;
     return owner->reading().links().at(m_index);
 }
 
 bool LinkAccessible::hasFocus() const {
-    DocumentAccessible *owner = m_browser ? documentOf(m_browser) : nullptr;
-    return owner && m_browser->hasFocus() && owner->selectedLink() == m_index;
+    DocumentAccessible *owner = m_widget ? documentOf(m_widget) : nullptr;
+    return owner && m_widget->hasFocus() && owner->selectedLink() == m_index;
 }
 
 QAccessible::State LinkAccessible::state() const {
@@ -380,7 +368,7 @@ QAccessible::State LinkAccessible::state() const {
     state.focusable = true;
     state.linked = true;
     state.readOnly = true;
-    state.invisible = !m_browser || !m_browser->isVisible() || !link();
+    state.invisible = !m_widget || !m_widget->isVisible() || !link();
     state.focused = !state.invisible && hasFocus();
     return state;
 }
