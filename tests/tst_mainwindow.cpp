@@ -61,6 +61,7 @@ private slots:
     void controlsStandInPlace();
     void controlsDrawInTheirFace_data();
     void controlsDrawInTheirFace();
+    void facesAreTheFirstInstalledOfTheirFamilies();
     void startsWithAFreshGame();
     void startUpColours();
     void keepsItsFaceOnAnyDesktop_data();
@@ -196,6 +197,19 @@ void TestMainWindow::controlsDrawInTheirFace() {
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(QFontInfo(font).family(), QFontInfo(uiFont(11)).family());
+}
+
+void TestMainWindow::facesAreTheFirstInstalledOfTheirFamilies() {
+    // What a font naming the families in the order the windows prefer them draws with.
+    QFont asked;
+    asked.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                       QStringLiteral("Arial")});
+    asked.setStyleHint(QFont::SansSerif);
+    asked.setPixelSize(11);
+    const QString expected = QFontInfo(asked).family();
+    QCOMPARE(QFontInfo(uiFont(11)).family(), expected);
+    QCOMPARE(QFontInfo(uiFont(16, QFont::Bold)).family(), expected);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), expected);
 }
 
 void TestMainWindow::startsWithAFreshGame() {
