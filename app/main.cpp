@@ -1,5 +1,6 @@
 // Plimso: Word Bingo for one or two players at one computer.
 #include "frmMain.h"
+#include "look/deferredicon.h"
 #include "look/look.h"
 #include "startahead.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char *argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Kestrane"));
     QApplication::setDesktopFileName(QStringLiteral("plimso"));
     ahead.waitForFonts();
+    plimso::deferUnseenIcons();
     plimso::useUiFontThroughout();
 
     plimso::TForm1 window;

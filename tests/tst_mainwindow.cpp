@@ -5,6 +5,7 @@
 #include "app/logoanimation.h"
 #include "app/meter.h"
 #include "darkdesktop.h"
+#include "look/deferredicon.h"
 #include "look/look.h"
 #include "modal.h"
 #include "windowfixture.h"
@@ -82,7 +83,9 @@ private:
 void TestMainWindow::initTestCase() {
     // The best scores go to a folder of the test's own, never the player's.
     QVERIFY(windowfixture::useStoreIn(m_store));
-    useUiFontThroughout(); // as main() does
+    // As main() does.
+    deferUnseenIcons();
+    useUiFontThroughout();
     m_window = std::make_unique<TForm1>([] { return FixedTime; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -8,6 +8,7 @@
 #include "app/frmMain.h"
 #include "app/helpwindow.h"
 #include "darkdesktop.h"
+#include "look/deferredicon.h"
 #include "modal.h"
 #include "scores/best.h"
 #include "scores/bestscores.h"
@@ -237,6 +238,7 @@ void dumpDialogs(const QDir &folder, const QString &prefix, const QTemporaryDir 
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    deferUnseenIcons();
     useUiFontThroughout();
     const QStringList args = QApplication::arguments();
     if (args.size() != 2) {
