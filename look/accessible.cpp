@@ -203,6 +203,10 @@ QList<QAccessibleInterface *> CellAccessible::rowHeaderCells() const {
 QAccessibleInterface *presentationFactory(const QString &, QObject *object) {
     if (!object || !object->isWidgetType())
         return nullptr;
+    // Asked for every widget that a reader or an event reaches: most have no properties of
+    // their own, which is told at once, where looking a name up goes through all of Qt's.
+    if (!object->dynamicPropertyNames().contains(PresentedAs))
+        return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     switch (static_cast<Presentation>(object->property(PresentedAs).toInt())) {
     case Presentation::Group:

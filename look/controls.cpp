@@ -35,6 +35,22 @@ protected:
     }
 };
 
+// A board's cell. Empty and without a frame, a label draws nothing over its ground (which is
+// filled before it is asked to paint), so the cell skips setting up a painter and drawing a
+// frame of no shape: half the cells of the boards are empty at the start. A cell shows only
+// texts, never a picture.
+class CellLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        if (text().isEmpty() && frameShape() == QFrame::NoFrame)
+            return;
+        QLabel::paintEvent(event);
+    }
+};
+
 // A groove: lowered outside, raised inside, round a ground of its own.
 QFrame *makeGroove(QWidget *parent) {
     auto *groove = new QFrame(parent);
@@ -76,6 +92,11 @@ QWidget *makeOwnKind(const ControlRow &row, QWidget *parent) {
         // markup.
         label->setTextFormat(Qt::PlainText);
         return label;
+    }
+    case ControlKind::Cell: {
+        auto *cell = new CellLabel(parent);
+        cell->setTextFormat(Qt::PlainText);
+        return cell;
     }
     case ControlKind::Button:
         return makeButton(parent, row);
@@ -141,7 +162,7 @@ void setFontUnlessCarried(QWidget *widget, const QFont &font) {
 }
 
 bool takesFont(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::Button ||
+    return kind == ControlKind::Label || kind == ControlKind::Cell || kind == ControlKind::Button ||
            kind == ControlKind::Field || kind == ControlKind::GuessField;
 }
 
@@ -169,7 +190,9 @@ void applyRow(QWidget *widget, const ControlRow &row, const TableStyle &style) {
     }
     if (row.Tip)
         widget->setToolTip(QObject::tr(row.Tip));
-    widget->setAccessibleName(rowSpoken(row));
+    // A control made without a name keeps it; a name set, even the empty one it has, is
+    // announced.
+    setSpokenName(widget, rowSpoken(row));
     if (row.Hidden)
         widget->hide();
 }
@@ -272,16 +295,43 @@ QPalette sharedPalette(QPalette palette) {
     return palette;
 }
 
+// A label's palette given two colours, as made before.
+struct Colouring {
+    QPalette from;
+    QColor background;
+    QColor text;
+    QPalette made;
+};
+
+// `from` with the label's two colours, every colour set: the one made before for the same
+// palette and colours, where there is one. The cells of a board start out alike and take a
+// few pairs of colours between them, so that most of them find theirs here, without setting a
+// colour or comparing whole palettes (a palette made from the same one compares at once).
+QPalette colouredPalette(const QPalette &from, const QColor &background, const QColor &text) {
+    static QList<Colouring> made;
+    for (const Colouring &each : std::as_const(made)) {
+        if (each.background == background && each.text == text && each.from == from)
+            return each.made;
+    }
+    QPalette palette = from;
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette = sharedPalette(palette);
+    // As with the shared palettes, the oldest are let go after a run of new desktop colours.
+    if (made.size() == MostSharedPalettes)
+        made.removeFirst();
+    made.append({from, background, text, palette});
+    return palette;
+}
+
 } // namespace
 
 void setLabelColours(QLabel *label, const QColor &background, const QColor &text) {
-    QPalette palette = label->palette();
+    const QPalette &palette = label->palette();
     if (label->autoFillBackground() && palette.color(QPalette::Window) == background &&
         palette.color(QPalette::WindowText) == text)
         return;
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(sharedPalette(palette));
+    label->setPalette(colouredPalette(palette, background, text));
     label->setAutoFillBackground(true);
 }
 

@@ -39,12 +39,14 @@ QFont fontOf(const Face &face);
 
 enum class ControlKind {
     // Made here: a raised panel, one that also hides what lies beneath it, a sunken groove
-    // round a ground of its own, a label, a push button, a one-line field that selects its text
-    // on focus, a picture, a control of tabbed pages.
+    // round a ground of its own, a label, a board's cell (a label that only ever shows a text),
+    // a push button, a one-line field that selects its text on focus, a picture, a control of
+    // tabbed pages.
     Panel,
     OpaquePanel,
     Groove,
     Label,
+    Cell,
     Button,
     Field,
     Picture,

@@ -222,7 +222,7 @@ QLabel *makeCell(QWidget *parent, const QString &name, const QRect &place) {
     const QFont face = fontOf(Bold16);
     if (!parent->testAttribute(Qt::WA_SetFont) || parent->font() != face)
         parent->setFont(face);
-    const ControlRow cell{.Kind = ControlKind::Label,
+    const ControlRow cell{.Kind = ControlKind::Cell,
                           .Name = "",
                           .Place = place,
                           .Font = Bold16,

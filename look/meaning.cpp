@@ -129,7 +129,9 @@ QString shortGuessMessage(int wordLength) {
 }
 
 QString gridCellAccessibleName(int row, int column, const GridCell &cell) {
-    const QString place = QObject::tr("Guess grid row %1, column %2").arg(row).arg(column);
+    // The numbers go in at one pass over the text, not one pass each.
+    const QString place = QObject::tr("Guess grid row %1, column %2")
+                              .arg(QString::number(row), QString::number(column));
     if (cell.Verdict == LetterVerdict::UnusedColumn)
         return place + QObject::tr(": not used");
     if (cell.Letter.isEmpty())
@@ -138,7 +140,8 @@ QString gridCellAccessibleName(int row, int column, const GridCell &cell) {
 }
 
 QString cardCellPlaceName(int player, int row, int column) {
-    return QObject::tr("Player %1 card row %2, column %3").arg(player).arg(row).arg(column);
+    return QObject::tr("Player %1 card row %2, column %3")
+        .arg(QString::number(player), QString::number(row), QString::number(column));
 }
 
 QString cardCellAccessibleName(int player, int row, int column, const CardCell &cell) {
