@@ -91,6 +91,7 @@ void TForm1::finishStartUp() {
         return;
     m_startUpFinished = true;
     centralWidget()->removeEventFilter(this);
+    ensurePlayer2Card();
     // Every size of the icon goes to the window system when it is set: a few hundred kilobytes.
     setWindowIcon(plimso::windowIcon());
     try {
@@ -241,6 +242,8 @@ void TForm1::showEvent(QShowEvent *event) {
 }
 
 void TForm1::render() {
+    if (m_settings.PlayerCount == 2)
+        ensurePlayer2Card();
     renderGrid();
     renderCards();
     renderSlots();
@@ -269,7 +272,8 @@ void TForm1::renderGrid() {
 }
 
 void TForm1::renderCards() {
-    for (int p = 1; p <= 2; ++p) {
+    const int madeCards = m_panelPlayer2 ? 2 : 1;
+    for (int p = 1; p <= madeCards; ++p) {
         // Player 2's hidden card tells a screen reader nothing of each new deal: its cells
         // are named by their places alone until it shows.
         const bool heard = p == 1 || m_settings.PlayerCount == 2;
@@ -351,7 +355,9 @@ void TForm1::renderPanels() {
     setShownToReaders(m_panelYes, m_state.PanelYesVisible);
     setShownToReaders(m_panelSorry, m_state.PanelSorryVisible);
     setSpokenName(m_panelSorry, sorryPanelAccessibleName(m_state.LabelShowWord));
-    setShownToReaders(m_panelPlayer2, m_settings.PlayerCount == 2);
+    // A card not made yet is not shown either.
+    if (m_panelPlayer2)
+        setShownToReaders(m_panelPlayer2, m_settings.PlayerCount == 2);
     // Player 2's card lies over the whole logo.
     m_logo->setCovered(m_settings.PlayerCount == 2);
 }

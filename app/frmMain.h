@@ -87,6 +87,11 @@ private:
     // or before the first save, whichever comes first.
     void finishStartUp();
     void buildControls(QWidget *client);
+    // The controls of the layout table that only this window knows how to make.
+    QWidget *makeControl(const ControlRow &row, QWidget *parent);
+    // Player 2's card is made on first need: once the window is first drawn, or before then
+    // where a game shows it. Made, it shows the card's deal at once.
+    void ensurePlayer2Card();
     QWidget *makeGuessField(QWidget *parent);
     void bindControls(const Controls &made);
     void buildMenu();
@@ -141,6 +146,7 @@ private:
     HelpWindow *m_helpWindow = nullptr;
 
     std::array<std::array<QLabel *, GridColumns>, GridRows> m_grid{};
+    // Player 2's cells are null until the card is made.
     std::array<std::array<QLabel *, CardCellCount>, 2> m_cards{};
     std::array<QLabel *, DrawSlotCount> m_slots{};
     // What each cell last showed: a render leaves a cell that has not changed alone, since
@@ -157,7 +163,7 @@ private:
     QPushButton *m_enterGuess = nullptr;
     QPushButton *m_btnPanelYes = nullptr;
     QPushButton *m_btnPanelSorry = nullptr;
-    QFrame *m_panelPlayer2 = nullptr;
+    QFrame *m_panelPlayer2 = nullptr; // null until player 2's card is made
     QFrame *m_panelYes = nullptr;
     QFrame *m_panelSorry = nullptr;
     Meter *m_wordMeter = nullptr;

@@ -11,8 +11,13 @@
 #include "look/mainwindowlook.h"
 #include "look/meaning.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace plimso {
 
@@ -43,30 +48,81 @@ void makeSlotRow(QWidget *parent, const QRect &first, int firstSlot,
             makeSlot(parent, QStringLiteral("W%1").arg(i), cellPlace(first, 1, i - firstSlot + 1));
 }
 
+// Player 2's card: hidden in a one-player game, the one the window starts with.
+constexpr std::string_view Player2Panel = "PanelPlayer2";
+
+// The rows that make the panel (the panel, what stands on it, and so on down), or the others,
+// in the table's order.
+std::vector<ControlRow> rowsOnPanel(std::span<const ControlRow> rows, std::string_view panel,
+                                    bool on) {
+    std::set<std::string_view> inside{panel};
+    std::vector<ControlRow> picked;
+    for (const ControlRow &row : rows) {
+        const bool isInside = row.Name == panel || (row.Parent && inside.contains(row.Parent));
+        if (isInside)
+            inside.insert(row.Name);
+        if (isInside == on)
+            picked.push_back(row);
+    }
+    return picked;
+}
+
+// The control of the client area that the table makes next after the panel, which the panel
+// lies under; nothing where the panel comes last.
+QWidget *nextOnClient(std::span<const ControlRow> rows, std::string_view panel, QWidget *client) {
+    bool passed = false;
+    for (const ControlRow &row : rows) {
+        if (passed && !row.Parent)
+            return client->findChild<QWidget *>(QLatin1String(row.Name),
+                                                Qt::FindDirectChildrenOnly);
+        passed = passed || row.Name == panel;
+    }
+    return nullptr;
+}
+
 } // namespace
 
+QWidget *TForm1::makeControl(const ControlRow &row, QWidget *parent) {
+    switch (row.Kind) {
+    case ControlKind::Meter:
+        return new Meter(toQColor(*row.Ink), PercentPerWord, parent);
+    case ControlKind::GuessField:
+        return makeGuessField(parent);
+    case ControlKind::GuessCells:
+        makeCells(parent, row.Place, m_grid);
+        break;
+    case ControlKind::CardCells:
+        makeCardCells(parent, row.Place, row.Index, m_cards.at(row.Index - 1));
+        break;
+    case ControlKind::SlotRows:
+        makeSlotRow(parent, row.Place, row.Index, m_slots);
+        break;
+    default:
+        break;
+    }
+    return nullptr;
+}
+
 void TForm1::buildControls(QWidget *client) {
-    const auto make = [this](const ControlRow &row, QWidget *parent) -> QWidget * {
-        switch (row.Kind) {
-        case ControlKind::Meter:
-            return new Meter(toQColor(*row.Ink), PercentPerWord, parent);
-        case ControlKind::GuessField:
-            return makeGuessField(parent);
-        case ControlKind::GuessCells:
-            makeCells(parent, row.Place, m_grid);
-            break;
-        case ControlKind::CardCells:
-            makeCardCells(parent, row.Place, row.Index, m_cards.at(row.Index - 1));
-            break;
-        case ControlKind::SlotRows:
-            makeSlotRow(parent, row.Place, row.Index, m_slots);
-            break;
-        default:
-            break;
-        }
-        return nullptr;
-    };
-    bindControls(plimso::buildControls(mainWindowLayout(), client, MainWindowStyle, make));
+    // Player 2's card waits until the window is first drawn, or until it is needed.
+    bindControls(plimso::buildControls(rowsOnPanel(mainWindowLayout(), Player2Panel, false), client,
+                                       MainWindowStyle,
+                                       std::bind_front(&TForm1::makeControl, this)));
+}
+
+void TForm1::ensurePlayer2Card() {
+    if (m_panelPlayer2)
+        return;
+    QWidget *client = centralWidget();
+    const Controls made =
+        plimso::buildControls(rowsOnPanel(mainWindowLayout(), Player2Panel, true), client,
+                              MainWindowStyle, std::bind_front(&TForm1::makeControl, this));
+    m_panelPlayer2 = static_cast<QFrame *>(made.at(Player2Panel));
+    // Made last, it goes back to its place among the client area's controls, where it is drawn
+    // over the logo and under what follows, and where a screen reader finds it.
+    if (QWidget *next = nextOnClient(mainWindowLayout(), Player2Panel, client))
+        m_panelPlayer2->stackUnder(next);
+    renderCards();
 }
 
 QWidget *TForm1::makeGuessField(QWidget *parent) {
@@ -85,7 +141,6 @@ void TForm1::bindControls(const Controls &made) {
     m_labelGame->setText(gameLabelCaption(m_state.LabelGamePattern));
     m_labelPlayer = static_cast<QLabel *>(find("LabelPlayer"));
     m_labelShowWord = static_cast<QLabel *>(find("LabelShowWord"));
-    m_panelPlayer2 = static_cast<QFrame *>(find("PanelPlayer2"));
     m_panelYes = static_cast<QFrame *>(find("PanelYes"));
     m_panelSorry = static_cast<QFrame *>(find("PanelSorry"));
     m_wordMeter = static_cast<Meter *>(find("WordMeter"));

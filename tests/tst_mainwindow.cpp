@@ -7,9 +7,11 @@
 #include "darkdesktop.h"
 #include "look/deferredicon.h"
 #include "look/look.h"
+#include "look/meaning.h"
 #include "modal.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
@@ -65,6 +67,8 @@ private slots:
     void facesAreTheFirstInstalledOfTheirFamilies();
     void startsWithAFreshGame();
     void startUpColours();
+    void player2CardTakesItsPlace_data();
+    void player2CardTakesItsPlace();
     void keepsItsFaceOnAnyDesktop_data();
     void keepsItsFaceOnAnyDesktop();
     void guessFieldTakesLettersInLowerCase_data();
@@ -89,6 +93,7 @@ void TestMainWindow::initTestCase() {
     m_window = std::make_unique<TForm1>([] { return FixedTime; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(windowfixture::waitUntilStartedUp(*m_window));
 }
 
 void TestMainWindow::init() {
@@ -282,6 +287,66 @@ void TestMainWindow::startUpColours() {
     QCOMPARE(pixel(client, {7 + filled, 202}), m_window->palette().color(QPalette::Base));
     QCOMPARE(pixel(client, {7, 207}), QColor(0, 0, 255));
     QCOMPARE(pixel(client, {7 + 411, 207}), QColor(0, 0, 255));
+}
+
+void TestMainWindow::player2CardTakesItsPlace_data() {
+    QTest::addColumn<bool>("twoPlayersFirst");
+    QTest::newRow("one player") << false;
+    QTest::newRow("two players chosen before the window shows") << true;
+}
+
+void TestMainWindow::player2CardTakesItsPlace() {
+    QFETCH(bool, twoPlayersFirst);
+    TForm1 window([] { return FixedTime; });
+    if (twoPlayersFirst) {
+        child<QAction>(window, "N02")->trigger();
+        QVERIFY(!child(window, "PanelPlayer2")->isHidden());
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(windowfixture::waitUntilStartedUp(window));
+    QCOMPARE(window.findChildren<QWidget *>(QStringLiteral("PanelPlayer2")).size(), 1);
+    const QWidget *panel = child(window, "PanelPlayer2");
+    QCOMPARE(panel->isVisible(), twoPlayersFirst);
+    QCOMPARE(window.logo().isResting(), twoPlayersFirst);
+
+    // Drawn over the logo and under the meters, and reviewed by a screen reader in that order.
+    QStringList order;
+    for (const QObject *each : window.centralWidget()->children()) {
+        if (each->isWidgetType())
+            order << each->objectName();
+    }
+    QCOMPARE(order, QStringList({"LabelGame", "Panel7", "PanelPlayer1", "Logo", "PanelPlayer2",
+                                 "WordMeter", "BestMeter", "GuessPanel", "EnterGuess",
+                                 "PanelNumbers", "PanelYes", "PanelSorry"}));
+    QAccessibleInterface *client = QAccessible::queryAccessibleInterface(window.centralWidget());
+    QCOMPARE(
+        client->indexOfChild(QAccessible::queryAccessibleInterface(const_cast<QWidget *>(panel))),
+        order.indexOf(QStringLiteral("PanelPlayer2")));
+
+    // Every cell shows the deal; a hidden card is named by its places alone.
+    for (int r = 1; r <= 5; ++r) {
+        for (int c = 1; c <= 5; ++c) {
+            const auto *label = child<QLabel>(window, QStringLiteral("Card2R%1C%2").arg(r).arg(c));
+            const CardCell cell = window.state().cardCell(2, r, c);
+            QCOMPARE(label->parentWidget(), panel);
+            QCOMPARE(label->text(), cardCellText(cell));
+            QCOMPARE(label->palette().color(QPalette::Window),
+                     cardCellColours(2, cell.Mark).Background);
+            QCOMPARE(label->accessibleName(), twoPlayersFirst
+                                                  ? cardCellAccessibleName(2, r, c, cell)
+                                                  : cardCellPlaceName(2, r, c));
+        }
+    }
+
+    // Only the guess field and the buttons take the focus, in this order.
+    QStringList tabbed;
+    for (QWidget *next = window.nextInFocusChain(); next != &window;
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            tabbed << next->objectName();
+    }
+    QCOMPARE(tabbed, QStringList({"edtGuess", "EnterGuess", "btnPanelYes", "btnPanelSorry"}));
 }
 
 void TestMainWindow::keepsItsFaceOnAnyDesktop_data() {

@@ -21,13 +21,20 @@ namespace windowfixture {
     return true;
 }
 
-// A new main window that deals from the fixed time of day, shown; false when it did not become
-// the active window.
+// Waits until the window has been drawn and the steps that follow its first drawing have run,
+// among them making player 2's card, which a one-player game hides; false when they did not.
+[[nodiscard]] inline bool waitUntilStartedUp(const plimso::TForm1 &window) {
+    return QTest::qWaitFor(
+        [&] { return window.findChild<QWidget *>(QStringLiteral("PanelPlayer2")) != nullptr; });
+}
+
+// A new main window that deals from the fixed time of day, shown and started up; false when it
+// did not become the active window.
 [[nodiscard]] inline bool openWindow(std::unique_ptr<plimso::TForm1> &window, int time) {
     window = std::make_unique<plimso::TForm1>([time] { return time; });
     window->show();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window.get());
+    return QTest::qWaitForWindowActive(window.get()) && waitUntilStartedUp(*window);
 }
 
 inline QLineEdit *guessField(const plimso::TForm1 &window) {
