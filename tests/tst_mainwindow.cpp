@@ -295,6 +295,8 @@ void TestMainWindow::player2CardTakesItsPlace_data() {
     QTest::newRow("two players chosen before the window shows") << true;
 }
 
+// Player 2's card is made after the rest of the window, once it is first drawn or as soon as a
+// game shows it; either way it stands, shows and is read as if it had been made with the rest.
 void TestMainWindow::player2CardTakesItsPlace() {
     QFETCH(bool, twoPlayersFirst);
     TForm1 window([] { return FixedTime; });
