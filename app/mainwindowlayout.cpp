@@ -11,6 +11,7 @@
 #include "look/mainwindowlook.h"
 #include "look/meaning.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -122,6 +123,11 @@ void TForm1::ensurePlayer2Card() {
     // over the logo and under what follows, and where a screen reader finds it.
     if (QWidget *next = nextOnClient(mainWindowLayout(), Player2Panel, client))
         m_panelPlayer2->stackUnder(next);
+    // A screen reader that has read the client area's controls learns of the new one.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent created(m_panelPlayer2, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
     renderCards();
 }
 

@@ -107,6 +107,7 @@ private slots:
 
     void panelsAreNamedGroups_data();
     void panelsAreNamedGroups();
+    void readerLearnsOfPlayer2sCard();
     void metersReportWordsAsValues();
     void whiteCellIsNoMatchEvenForALetterOfTheWord();
     void unchangedRenderAnnouncesNothing();
@@ -189,6 +190,18 @@ void TestAccessibility::panelsAreNamedGroups() {
              qPrintable(iface->text(QAccessible::Name)));
     QVERIFY(iface->childCount() > 0);
     QCOMPARE(iface->parent()->object(), child("ClientArea"));
+}
+
+void TestAccessibility::readerLearnsOfPlayer2sCard() {
+    // A window watched from before it is shown: the card is made after its first drawing, and a
+    // reader that has read the client area by then is told of the new control.
+    m_window = std::make_unique<TForm1>([] { return FixedTime; });
+    g_watched = m_window.get();
+    g_counted = QAccessible::ObjectCreated;
+    g_events.clear();
+    m_window->show();
+    QVERIFY(windowfixture::waitUntilStartedUp(*m_window));
+    QCOMPARE(g_events.count(child("PanelPlayer2")), 1u);
 }
 
 void TestAccessibility::metersReportWordsAsValues() {

@@ -126,9 +126,11 @@ class Game:
         self.events = []
         pyatspi.Registry.registerEventListener(self.on_event, *EVENT_KINDS)
         self.app = wait_for("the game on the accessibility bus", self.find_app)
-        # The window's controls live as long as the game, so they are gathered once; the
+        # The window's controls live as long as the game, so they are gathered once, when the
+        # start-up is done: player 2's card is made just after the window is first drawn. The
         # cells are known by the place their names begin with.
-        self.objects = pyatspi.findAllDescendants(self.app, lambda o: o is not None)
+        self.objects = wait_for("the window's controls, player 2's card among them",
+                                self.all_controls)
         self.places = {}
         for obj in self.objects:
             place = re.match(r"^(Guess grid row \d, column \d|Player \d card row \d, column \d"
@@ -136,6 +138,11 @@ class Game:
             if place:
                 self.places[place.group(1)] = obj
         self.field = self.one(pyatspi.ROLE_TEXT, r"^Enter Guess$")
+
+    def all_controls(self):
+        found = pyatspi.findAllDescendants(self.app, lambda o: o is not None)
+        last_cell = "Player 2 card row 5, column 5"
+        return found if any((o.name or "").startswith(last_cell) for o in found) else None
 
     def find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)
