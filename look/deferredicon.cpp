@@ -93,11 +93,11 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap which, const QStyleOption *
     // the picture; the game's never changes.
     if (which != SP_ToolBarHorizontalExtensionButton || option)
         return QProxyStyle::standardIcon(which, option, widget);
-    return deferredIcon([base = QPointer<QStyle>(baseStyle()),
-                         owner = QPointer<QWidget>(const_cast<QWidget *>(widget)), which] {
-        const QStyle *style = base ? base.data() : QApplication::style();
-        return style->standardIcon(which, nullptr, owner.data());
-    });
+    return deferredIcon(
+        [base = QPointer<QStyle>(baseStyle()), owner = QPointer<const QWidget>(widget), which] {
+            const QStyle *style = base ? base.data() : QApplication::style();
+            return style->standardIcon(which, nullptr, owner.data());
+        });
 }
 
 void deferUnseenIcons() {
