@@ -108,15 +108,17 @@ fuzz: check-deps
 	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 # The model and window benchmarks, then the start-up of the game beside a bare Qt window on a
-# private virtual desktop; ROUNDS=n changes the number of start-up rounds. Fails when a target
-# of the start-up benchmark is missed.
+# private virtual desktop; ROUNDS=n changes the number of full rounds, START_ROUNDS=n that of
+# the rounds that time the start-up alone. Fails when a target of the start-up benchmark is
+# missed.
 ROUNDS ?= 11
+START_ROUNDS ?= 60
 bench: check-deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/plimso_bench -minimumvalue 50
-	./build/release/bench/plimso_startup --rounds $(ROUNDS) --game ./build/release/bin/plimso \
-		--bare ./build/release/bench/plimso_bare_window
+	./build/release/bench/plimso_startup --rounds $(ROUNDS) --start-rounds $(START_ROUNDS) \
+		--game ./build/release/bin/plimso --bare ./build/release/bench/plimso_bare_window
 
 # The Debian source package and the .deb, built by dpkg-buildpackage in build/package.
 package: package-deps

@@ -365,7 +365,7 @@ LaunchResult measureLaunch(VirtualDisplay &display, const Desktop &desktop,
     result.paintedCpuMs = cpuTimeNs(session.pid()) / 1e6;
     result.mappedMs = msBetween(session.started(), watch.mappedAt);
     result.paintedMs = msBetween(session.started(), watch.paintedAt);
-    if (program.fromLauncher)
+    if (program.fromLauncher || program.toFirstPaint)
         return result;
 
     // The window manager gives a new window the focus, but may take its time: give it at once,

@@ -21,6 +21,8 @@ struct Program {
     bool fromLauncher = false;
     // Stops once the memory is read, 2 s after the map: no idle, no guess.
     bool startOnly = false;
+    // Stops at the first paint: only the times to the map and the paint and the CPU time.
+    bool toFirstPaint = false;
 };
 
 struct LaunchResult {

@@ -78,6 +78,10 @@ void printLimit(const char *what, double value, const char *unit, const char *ta
 
 struct Options {
     int rounds = 11;
+    // Further rounds that launch the four start-ups only to their first paint. A median of a
+    // dozen launches moves by several hundredths from run to run, as much as a start-up target
+    // allows; these quick launches make the figures to the first paint steady enough to judge.
+    int startRounds = 0;
     int boxes = 300;
     int boxLaunches = 3;
     // Only the start-up and the memory at 2 s: quicker, for a change that touches no more.
@@ -100,6 +104,8 @@ Options parse(int argc, char **argv) {
         const char *value = argv[++i];
         if (flag == "--rounds")
             options.rounds = std::max(1, std::atoi(value));
+        else if (flag == "--start-rounds")
+            options.startRounds = std::max(0, std::atoi(value));
         else if (flag == "--boxes")
             options.boxes = std::max(2, std::atoi(value));
         else if (flag == "--seed")
@@ -111,8 +117,8 @@ Options parse(int argc, char **argv) {
     }
     if (options.game.path.empty() || options.bare.path.empty()) {
         std::fprintf(stderr,
-                     "usage: %s --game PROGRAM --bare BARE_WINDOW [--rounds N] [--boxes N] "
-                     "[--seed N] [--start-only]\n",
+                     "usage: %s --game PROGRAM --bare BARE_WINDOW [--rounds N] [--start-rounds N] "
+                     "[--boxes N] [--seed N] [--start-only]\n",
                      argv[0]);
         std::exit(2);
     }
@@ -124,6 +130,15 @@ Options parse(int argc, char **argv) {
 struct Entry {
     Program program;
     Series series;
+    // The launches to the first paint alone.
+    Series starts;
+
+    // Every launch that timed the start-up.
+    Series startUp() const {
+        Series all = series;
+        all.runs.insert(all.runs.end(), starts.runs.begin(), starts.runs.end());
+        return all;
+    }
 };
 
 void printTable(const Entry &game, const Entry &bare, const Entry &edit, const Entry &gameLaunched,
@@ -131,15 +146,19 @@ void printTable(const Entry &game, const Entry &bare, const Entry &edit, const E
     std::printf("%-38s %17s  %17s  %6s\n", "", "game", "bare window", "game/");
     std::printf("%-38s %8s %8s  %8s %8s  %6s   %s\n", "", "median", "min", "median", "min", "bare",
                 "target");
-    printRow("launch to window mapped (ms)", game.series, bare.series, &LaunchResult::mappedMs,
+    const Series gameStart = game.startUp();
+    const Series bareStart = bare.startUp();
+    const Series gameLaunchedStart = gameLaunched.startUp();
+    const Series bareLaunchedStart = bareLaunched.startUp();
+    printRow("launch to window mapped (ms)", gameStart, bareStart, &LaunchResult::mappedMs,
              targets);
-    printRow("launch to first paint (ms)", game.series, bare.series, &LaunchResult::paintedMs,
-             targets, "<= 1.05", 1.05);
-    printRow("  started by a launcher (ms)", gameLaunched.series, bareLaunched.series,
+    printRow("launch to first paint (ms)", gameStart, bareStart, &LaunchResult::paintedMs, targets,
+             "<= 1.05", 1.05);
+    printRow("  started by a launcher (ms)", gameLaunchedStart, bareLaunchedStart,
              &LaunchResult::paintedMs, targets, "<= 1.10", 1.10);
-    printRow("CPU time to first paint (ms)", game.series, bare.series, &LaunchResult::paintedCpuMs,
+    printRow("CPU time to first paint (ms)", gameStart, bareStart, &LaunchResult::paintedCpuMs,
              targets, "<= 1.10", 1.10);
-    printRow("  started by a launcher (ms)", gameLaunched.series, bareLaunched.series,
+    printRow("  started by a launcher (ms)", gameLaunchedStart, bareLaunchedStart,
              &LaunchResult::paintedCpuMs, targets);
     printRow("private dirty memory at 2 s (MiB)", game.series, bare.series,
              &LaunchResult::privateDirtyMiB, targets, "<= 1.15", 1.15);
@@ -219,13 +238,13 @@ void measureBoxes(startup::VirtualDisplay &display, const startup::Desktop &desk
 
 int main(int argc, char **argv) {
     const Options options = parse(argc, argv);
-    Entry game{options.game, {}};
-    Entry bare{options.bare, {}};
-    Entry edit{options.bare, {}};
+    Entry game{options.game, {}, {}};
+    Entry bare{options.bare, {}, {}};
+    Entry edit{options.bare, {}, {}};
     edit.program.arguments = {"--line-edit"};
-    Entry gameLaunched{options.game, {}};
+    Entry gameLaunched{options.game, {}, {}};
     gameLaunched.program.fromLauncher = true;
-    Entry bareLaunched{options.bare, {}};
+    Entry bareLaunched{options.bare, {}, {}};
     bareLaunched.program.fromLauncher = true;
     std::vector<Entry *> order = {&game, &bare, &edit, &gameLaunched, &bareLaunched};
     // The bare window with a line edit is the yardstick of idle only.
@@ -241,9 +260,12 @@ int main(int argc, char **argv) {
         startup::Desktop desktop(display);
         std::printf("Start-up on a virtual desktop (%s: openbox and a private session bus): %d "
                     "rounds of the game and the bare window, plain,%s and both started by a "
-                    "launcher, in an order shuffled each round (--seed %u)\n",
+                    "launcher, in an order shuffled each round (--seed %u); then %d rounds of "
+                    "the four start-ups to their first paint only, counted in the lines of the "
+                    "map and the first paint\n",
                     display.name().c_str(), options.rounds,
-                    options.startOnly ? "" : " with a line edit,", options.seed);
+                    options.startOnly ? "" : " with a line edit,", options.seed,
+                    options.startRounds);
         std::fflush(stdout);
         // One unrecorded round first, so that every program starts from a warm file cache and
         // the bus has started what it starts on demand.
@@ -260,6 +282,20 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "\rround %d of %d", round + 1, options.rounds);
         }
         std::fprintf(stderr, "\n");
+
+        std::vector<Entry *> starting = {&game, &bare, &gameLaunched, &bareLaunched};
+        for (int round = 0; round < options.startRounds; ++round) {
+            std::shuffle(starting.begin(), starting.end(), shuffler);
+            for (Entry *entry : starting) {
+                Program toPaint = entry->program;
+                toPaint.toFirstPaint = true;
+                toPaint.typesGuess = false;
+                entry->starts.runs.push_back(startup::measureLaunch(display, desktop, toPaint));
+            }
+            std::fprintf(stderr, "\rstart-up round %d of %d", round + 1, options.startRounds);
+        }
+        if (options.startRounds > 0)
+            std::fprintf(stderr, "\n");
 
         printTable(game, bare, edit, gameLaunched, bareLaunched, options.startOnly, targets);
         if (!options.startOnly) {
