@@ -43,7 +43,7 @@ constexpr int FinishStartUpAtLatestMs = 500;
 
 } // namespace
 
-TForm1::TForm1(Clock clock, QWidget *parent)
+TForm1::TForm1(Clock clock, QWidget *parent, ControlsMade made)
     : QMainWindow(parent)
     , m_clock(std::move(clock)) {
     setObjectName(QStringLiteral("TForm1"));
@@ -55,14 +55,37 @@ TForm1::TForm1(Clock clock, QWidget *parent)
     client->setFixedSize(MainClientSize);
     useButtonFace(client);
     setCentralWidget(client);
-    buildControls(client);
+    // The menu bar and the client area give the window its size, which it has from the start.
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (made == ControlsMade::AtOnce)
+        makeControls();
+}
 
+void TForm1::makeControls() {
+    m_controlsMade = true;
+    QWidget *client = centralWidget();
+    buildControls(client);
     connect(m_logo->timer(), &QTimer::timeout, this, &TForm1::Timer2Timer);
-
     FormCreate();
     m_edtGuess->setFocus();
+    if (!isVisible())
+        return;
+    // Made on a window already shown, the client area's own controls show as they would have
+    // with it, except those hidden on purpose; what stands on them shows with them.
+    for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            control->show();
+    }
+    m_logo->watchWindow(windowHandle());
+}
+
+void TForm1::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    // Shown, the window is on its way to the screen: the window system maps it meanwhile, and
+    // it is first drawn once the controls are made, when the events are next handled.
+    if (visible && !m_controlsMade)
+        makeControls();
 }
 
 TForm1::~TForm1() {
@@ -233,8 +256,10 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 
 void TForm1::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    // The window exists on the screen from its first showing on.
-    m_logo->watchWindow(windowHandle());
+    // The window exists on the screen from its first showing on; controls made later watch it
+    // as they are made.
+    if (m_logo)
+        m_logo->watchWindow(windowHandle());
     if (m_placed)
         return;
     m_placed = true;

@@ -41,8 +41,13 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
+    // When the window makes its controls: at once, or as it is first shown. Made as it is shown,
+    // they are made while the window system puts the window on the screen, instead of before
+    // it is asked to, and the first picture, drawn once they are all there, comes sooner.
+    enum class ControlsMade { AtOnce, AsShown };
     // The clock seeds every deal; tests pass a fixed one so that the game is known.
-    explicit TForm1(Clock clock = systemClock(), QWidget *parent = nullptr);
+    explicit TForm1(Clock clock = systemClock(), QWidget *parent = nullptr,
+                    ControlsMade made = ControlsMade::AtOnce);
     ~TForm1() override;
 
     const GameSettings &settings() const { return m_settings; }
@@ -74,6 +79,8 @@ public:
     void ContentsClick();
     void AboutClick();
 
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -86,6 +93,8 @@ private:
     // window shows what the store holds at once; this follows as soon as it is first drawn,
     // or before the first save, whichever comes first.
     void finishStartUp();
+    // The client area's controls, the game they show and the focus in the guess field.
+    void makeControls();
     void buildControls(QWidget *client);
     // The controls of the layout table that only this window knows how to make.
     QWidget *makeControl(const ControlRow &row, QWidget *parent);
@@ -180,6 +189,7 @@ private:
 
     bool m_placed = false;
     bool m_startUpFinished = false;
+    bool m_controlsMade = false;
     // What the guess field tells a screen reader of when the focus lands in it: the last guess,
     // what a Continue marked, the turn passed on, or a new game. Its words are worked out as
     // the field is rendered.

@@ -69,6 +69,7 @@ private slots:
     void startUpColours();
     void player2CardTakesItsPlace_data();
     void player2CardTakesItsPlace();
+    void controlsMadeAsShownMatchThoseMadeAtOnce();
     void keepsItsFaceOnAnyDesktop_data();
     void keepsItsFaceOnAnyDesktop();
     void guessFieldTakesLettersInLowerCase_data();
@@ -287,6 +288,63 @@ void TestMainWindow::startUpColours() {
     QCOMPARE(pixel(client, {7 + filled, 202}), m_window->palette().color(QPalette::Base));
     QCOMPARE(pixel(client, {7, 207}), QColor(0, 0, 255));
     QCOMPARE(pixel(client, {7 + 411, 207}), QColor(0, 0, 255));
+}
+
+namespace {
+
+// What a window shows of its named controls: each one's kind, place, whether it shows, its text
+// and its spoken name, in the order a screen reader meets them.
+QStringList controlsOf(const TForm1 &window) {
+    QStringList controls;
+    for (const QWidget *control : window.centralWidget()->findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty())
+            continue;
+        const QRect place = control->geometry();
+        controls << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 '%8' '%9'")
+                        .arg(control->objectName(), control->metaObject()->className())
+                        .arg(place.x())
+                        .arg(place.y())
+                        .arg(place.width())
+                        .arg(place.height())
+                        .arg(control->isVisible() ? "shown" : "hidden", textOf(control),
+                             control->accessibleName());
+    }
+    return controls;
+}
+
+} // namespace
+
+// The game's own start-up makes the controls as the window is shown, while the window system
+// maps it; the window then stands, shows, draws, takes the focus and follows its minimising as
+// one whose controls were made at once.
+void TestMainWindow::controlsMadeAsShownMatchThoseMadeAtOnce() {
+    TForm1 atOnce([] { return FixedTime; });
+    TForm1 asShown([] { return FixedTime; }, nullptr, TForm1::ControlsMade::AsShown);
+    QVERIFY(!asShown.findChild<QWidget *>(QStringLiteral("edtGuess")));
+    // The window asks for its final size before anything is made.
+    QCOMPARE(asShown.sizeHint(), atOnce.sizeHint());
+
+    for (TForm1 *window : {&atOnce, &asShown}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(windowfixture::waitUntilStartedUp(*window));
+    }
+    QCOMPARE(asShown.size(), atOnce.size());
+    QCOMPARE(controlsOf(asShown), controlsOf(atOnce));
+    QVERIFY(controlsOf(asShown).size() > 100);
+    QCOMPARE(asShown.focusWidget(), child(asShown, "edtGuess"));
+    // The logo moves with the clock, and the guess field's cursor blinks: the rest is drawn
+    // alike.
+    for (const char *name : {"Panel7", "PanelPlayer1", "PanelNumbers", "WordMeter", "BestMeter",
+                             "LabelGame", "EnterGuess"}) {
+        QCOMPARE(child(asShown, name)->grab().toImage(), child(atOnce, name)->grab().toImage());
+    }
+
+    QVERIFY(!asShown.logo().isResting());
+    asShown.showMinimized();
+    QTRY_VERIFY(asShown.logo().isResting());
+    asShown.showNormal();
+    QTRY_VERIFY(!asShown.logo().isResting());
 }
 
 void TestMainWindow::player2CardTakesItsPlace_data() {
