@@ -9,6 +9,7 @@
 #include "look/look.h"
 #include "look/meaning.h"
 #include "modal.h"
+#include "widgettree.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -290,33 +291,9 @@ void TestMainWindow::startUpColours() {
     QCOMPARE(pixel(client, {7 + 411, 207}), QColor(0, 0, 255));
 }
 
-namespace {
-
-// What a window shows of its named controls: each one's kind, place, whether it shows, its text
-// and its spoken name, in the order a screen reader meets them.
-QStringList controlsOf(const TForm1 &window) {
-    QStringList controls;
-    for (const QWidget *control : window.centralWidget()->findChildren<QWidget *>()) {
-        if (control->objectName().isEmpty())
-            continue;
-        const QRect place = control->geometry();
-        controls << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 '%8' '%9'")
-                        .arg(control->objectName(), control->metaObject()->className())
-                        .arg(place.x())
-                        .arg(place.y())
-                        .arg(place.width())
-                        .arg(place.height())
-                        .arg(control->isVisible() ? "shown" : "hidden", textOf(control),
-                             control->accessibleName());
-    }
-    return controls;
-}
-
-} // namespace
-
 // The game's own start-up makes the controls as the window is shown, while the window system
-// maps it; the window then stands, shows, draws, takes the focus and follows its minimising as
-// one whose controls were made at once.
+// maps it; the window then stands, shows, draws, is read, takes the focus and follows its
+// minimising as one whose controls were made at once.
 void TestMainWindow::controlsMadeAsShownMatchThoseMadeAtOnce() {
     TForm1 atOnce([] { return FixedTime; });
     TForm1 asShown([] { return FixedTime; }, nullptr, TForm1::ControlsMade::AsShown);
@@ -330,8 +307,10 @@ void TestMainWindow::controlsMadeAsShownMatchThoseMadeAtOnce() {
         QVERIFY(windowfixture::waitUntilStartedUp(*window));
     }
     QCOMPARE(asShown.size(), atOnce.size());
-    QCOMPARE(controlsOf(asShown), controlsOf(atOnce));
-    QVERIFY(controlsOf(asShown).size() > 100);
+    // Line by line, so that a difference shows where it is.
+    const QStringList madeAsShown = widgettree::text(asShown.centralWidget()).split(u'\n');
+    QCOMPARE(madeAsShown, widgettree::text(atOnce.centralWidget()).split(u'\n'));
+    QVERIFY(madeAsShown.size() > 500);
     QCOMPARE(asShown.focusWidget(), child(asShown, "edtGuess"));
     // The logo moves with the clock, and the guess field's cursor blinks: the rest is drawn
     // alike.

@@ -13,25 +13,17 @@
 #include "scores/best.h"
 #include "scores/bestscores.h"
 #include "scores/winner.h"
+#include "widgettree.h"
 #include "windowfixture.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTextStream>
 
 #include <memory>
@@ -39,101 +31,6 @@
 using namespace plimso;
 
 namespace {
-
-QString rectText(const QRect &rect) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
-}
-
-QString paletteText(const QPalette &palette) {
-    QStringList roles;
-    for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
-                            QPalette::ButtonText, QPalette::Base, QPalette::Text}) {
-        roles << palette.color(QPalette::Active, role).name() +
-                     palette.color(QPalette::Disabled, role).name();
-    }
-    return roles.join(QLatin1Char(' '));
-}
-
-void dumpActions(QTextStream &out, const QList<QAction *> &actions, int depth) {
-    for (const QAction *action : actions) {
-        out << QString(depth * 2, u' ') << "action " << action->objectName() << " \""
-            << action->text() << "\" key=" << action->shortcut().toString()
-            << " checkable=" << action->isCheckable() << " checked=" << action->isChecked()
-            << " enabled=" << action->isEnabled() << " separator=" << action->isSeparator()
-            << " visible=" << action->isVisible() << "\n";
-        if (QMenu *menu = action->menu()) {
-            out << QString(depth * 2 + 2, u' ') << "menu " << menu->objectName()
-                << " enabled=" << menu->isEnabled() << "\n";
-            dumpActions(out, menu->actions(), depth + 2);
-        }
-    }
-}
-
-void dumpContents(QTextStream &out, const QWidget *widget, const QString &indent) {
-    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-        out << indent << "  text=\"" << label->text() << "\" align=" << int(label->alignment())
-            << " pixmap=" << !label->pixmap().isNull()
-            << " buddy=" << (label->buddy() ? label->buddy()->objectName() : QString()) << "\n";
-    }
-    if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
-        out << indent << "  text=\"" << button->text() << "\" default=" << button->isDefault()
-            << " autoDefault=" << button->autoDefault() << "\n";
-    }
-    if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
-        out << indent << "  text=\"" << field->text() << "\" maxLength=" << field->maxLength()
-            << "\n";
-    }
-    if (const auto *tabs = qobject_cast<const QTabWidget *>(widget)) {
-        for (int i = 0; i < tabs->count(); ++i)
-            out << indent << "  tab " << i << " \"" << tabs->tabText(i) << "\" spoken=\""
-                << tabs->tabBar()->accessibleTabName(i) << "\"\n";
-        out << indent << "  current=" << tabs->currentIndex() << "\n";
-    }
-    if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
-        for (int row = 0; row < table->rowCount(); ++row) {
-            for (int column = 0; column < table->columnCount(); ++column) {
-                const QTableWidgetItem *item = table->item(row, column);
-                if (!item)
-                    continue;
-                out << indent << "  cell " << row << "," << column << " \"" << item->text() << "\" "
-                    << item->background().color().name() << " " << item->foreground().color().name()
-                    << " flags=" << int(item->flags()) << "\n";
-            }
-        }
-    }
-    if (const auto *browser = qobject_cast<const QTextBrowser *>(widget))
-        out << indent << "  plain=" << browser->toPlainText().size() << " chars\n";
-}
-
-void dumpWidget(QTextStream &out, const QWidget *widget, int depth) {
-    const QString indent(depth * 2, u' ');
-    out << indent << widget->metaObject()->className() << " " << widget->objectName() << " "
-        << rectText(widget->geometry()) << " visible=" << widget->isVisible()
-        << " hidden=" << widget->isHidden() << " enabled=" << widget->isEnabled() << "\n";
-    out << indent << "  font=" << widget->font().toString() << " px=" << widget->font().pixelSize()
-        << " spacing=" << widget->font().letterSpacing() << "\n";
-    out << indent << "  palette=" << paletteText(widget->palette())
-        << " set=" << widget->palette().resolveMask()
-        << " autoFill=" << widget->autoFillBackground() << "\n";
-    out << indent << "  name=\"" << widget->accessibleName() << "\" description=\""
-        << widget->accessibleDescription() << "\" tip=\"" << widget->toolTip()
-        << "\" focus=" << int(widget->focusPolicy()) << " title=\"" << widget->windowTitle()
-        << "\"\n";
-    if (const auto *frame = qobject_cast<const QFrame *>(widget))
-        out << indent << "  frame=" << frame->frameStyle() << " line=" << frame->lineWidth()
-            << " mid=" << frame->midLineWidth() << "\n";
-    dumpContents(out, widget, indent);
-    if (const auto *bar = qobject_cast<const QMenuBar *>(widget))
-        dumpActions(out, bar->actions(), depth + 1);
-    for (const QObject *child : widget->children()) {
-        if (child->isWidgetType() && !static_cast<const QWidget *>(child)->isWindow())
-            dumpWidget(out, static_cast<const QWidget *>(child), depth + 1);
-    }
-}
 
 // The window's tree, its focus chain and picture, under `name` in the folder.
 void dump(const QDir &folder, const QString &name, QWidget *window) {
@@ -155,7 +52,7 @@ void dump(const QDir &folder, const QString &name, QWidget *window) {
         next = next->nextInFocusChain();
     } while (next && next != window);
     out << "\n";
-    dumpWidget(out, window, 0);
+    widgettree::write(out, window);
     window->grab().save(folder.filePath(name + QStringLiteral(".png")));
 }
 
