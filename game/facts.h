@@ -14,8 +14,10 @@
 
 namespace plimso {
 
-// Both meters show 4 percent a word, so the default best score of 25 words fills one.
-inline constexpr int PercentPerWord = 4;
+// The best score a store starts with, in words; it fills a meter, so each word is 4 percent.
+inline constexpr int DefaultBestScore = 25;
+inline constexpr int PercentPerWord = 100 / DefaultBestScore;
+static_assert(PercentPerWord * DefaultBestScore == 100, "the default best score fills a meter");
 
 // The meter's percent for a number of words; far beyond 100 it stops at the int range.
 constexpr int meterPercent(std::int64_t words) {

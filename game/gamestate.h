@@ -110,11 +110,13 @@ struct GameState {
     std::array<LineCounters, 2> PlayerLineCounters{};
     DrawSlots DrawnNumbers{};
 
-    // The start values are those the window opens with: columns 6 and 7 unused.
+    // The start values are those the window opens with: the columns beyond the start-up word
+    // length unused.
     std::array<std::array<GridCell, GridColumns>, GridRows> GuessGrid = [] {
         std::array<std::array<GridCell, GridColumns>, GridRows> grid{};
         for (auto &row : grid)
-            row.at(5).Verdict = row.at(6).Verdict = LetterVerdict::UnusedColumn;
+            for (int column = GameSettings{}.WordLength; column < GridColumns; ++column)
+                row.at(column).Verdict = LetterVerdict::UnusedColumn;
         return grid;
     }();
     // The pattern that LabelGame names; none until a pattern command chooses one, while the

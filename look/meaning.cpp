@@ -180,7 +180,7 @@ QString sorryPanelAccessibleName(const QString &word) {
 }
 
 QString wordMeterAccessibleName(std::int32_t wordCount) {
-    constexpr int fullBar = 100 / PercentPerWord;
+    constexpr int fullBar = DefaultBestScore;
     if (wordCount > fullBar)
         return QObject::tr("Current Score: word %1, past the full bar of %2")
             .arg(wordCount)

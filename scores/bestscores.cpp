@@ -1,6 +1,7 @@
 #include "bestscores.h"
 
 #include "excerpt.h"
+#include "game/facts.h"
 
 #include <QFileInfo>
 #include <QObject>
@@ -15,7 +16,7 @@ namespace plimso {
 namespace {
 
 const QString DefaultName = QStringLiteral("Kestrane");
-const QString DefaultScore = QStringLiteral("25");
+const QString DefaultScore = QString::number(DefaultBestScore);
 // What a value that the store lacks reads as, for names and scores alike.
 const QString MissingText = QStringLiteral("0");
 
