@@ -507,6 +507,8 @@ void TestBestScores::everyValueReadsAsTheTextTheFileHolds_data() {
     QTest::newRow("blanks around") << QByteArray("  Ann  ") << "Ann";
     QTest::newRow("quoted blanks") << QByteArray(R"(" Ann ")") << " Ann ";
     QTest::newRow("escapes") << QByteArray(R"(Ann\tB\x6f\x62)") << "Ann\tBob";
+    QTest::newRow("octal escapes, a 7 among their digits")
+        << QByteArray(R"(\101nn\67\60\123)") << "Ann70S";
     QTest::newRow("carried on to the next line") << QByteArray("Ann \\\n Bob") << "Ann  Bob";
 }
 

@@ -1,8 +1,10 @@
 // Fitting a text to a width: the one-measurement search must give what trying every setting
 // from the largest down gives, at every width.
+#include "look/fitlabels.h"
 #include "look/fittext.h"
 #include "look/look.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -38,6 +40,8 @@ private slots:
     void matchesTryingEverySetting();
     void narrowingBringsACaptionWithinItsWidth_data();
     void narrowingBringsACaptionWithinItsWidth();
+    void aLabelIsNarrowedByAQuarterAtMost_data();
+    void aLabelIsNarrowedByAQuarterAtMost();
 };
 
 void TestFitText::narrowingBringsACaptionWithinItsWidth_data() {
@@ -103,3 +107,27 @@ void TestFitText::matchesTryingEverySetting() {
 
 QTEST_MAIN(TestFitText)
 #include "tst_fittext.moc"
+
+void TestFitText::aLabelIsNarrowedByAQuarterAtMost_data() {
+    QTest::addColumn<int>("roomPercent"); // the label's width, in percent of the text's
+    QTest::addColumn<bool>("narrowed");
+    QTest::newRow("a tenth too wide") << 90 << true;
+    QTest::newRow("just under a quarter too wide") << 77 << true;
+    QTest::newRow("just over a quarter too wide") << 73 << false;
+    QTest::newRow("half too wide") << 50 << false;
+}
+
+void TestFitText::aLabelIsNarrowedByAQuarterAtMost() {
+    QFETCH(int, roomPercent);
+    QFETCH(bool, narrowed);
+    const QString text = QStringLiteral("Sorry, the word was");
+    const QFont font = uiFont(11);
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    QLabel label(text);
+    label.setFont(font);
+    label.resize(width * roomPercent / 100, QFontMetrics(font).height() * 2);
+    fitLabelsToTheirPlaces(&label);
+    QCOMPARE(label.font() != font, narrowed);
+    if (narrowed)
+        QVERIFY(QFontMetrics(label.font()).horizontalAdvance(text) <= label.width());
+}

@@ -37,6 +37,7 @@ private slots:
     void gridColumnsFollowTheWordLength();
     void cardsHoldTwentyFiveDifferentNumbers();
     void sameSeedDealsSameCards();
+    void cardsAreFilledColumnByColumn();
     void dealWipesMarksAndFreeSquares();
     void drawsNeverRepeatAndSkipZero();
     void emptyPoolDrawsNothing();
@@ -144,6 +145,25 @@ void TestNewGame::sameSeedDealsSameCards() {
     second.now += 1;
     second.start();
     QVERIFY(first.state.PlayerCard != second.state.PlayerCard);
+}
+
+void TestNewGame::cardsAreFilledColumnByColumn() {
+    Game game;
+    game.start();
+    // The deal's numbers in the order they are dealt: the clock's seed, 1..74, no repeats.
+    Random random;
+    random.seed(static_cast<std::uint32_t>(game.now));
+    for (int player = 1; player <= 2; ++player) {
+        QList<int> dealt;
+        while (dealt.size() < CardCellCount) {
+            const int number = random.below(HighestDealtNumber) + 1;
+            if (!dealt.contains(number))
+                dealt.append(number);
+        }
+        for (int k = 0; k < CardCellCount; ++k)
+            QCOMPARE(game.state.cardCell(player, k % CardSide + 1, k / CardSide + 1).Number,
+                     dealt.at(k));
+    }
 }
 
 void TestNewGame::dealWipesMarksAndFreeSquares() {
