@@ -12,29 +12,10 @@ CHECK_PACKAGES := debian-packages.txt debian-packages-check.txt debian-packages-
 
 all: build
 
-# Installs the packages of the lists $(1) that are not installed yet: directly as root, else
-# through sudo. Where neither can, it says which command root has to run.
+# Installs the packages of the lists $(1) that are not installed yet, waiting its turn while
+# another apt runs.
 define install-missing
-	@missing=$$(sed -e 's/#.*//' -e 's/[[:space:]]//g' $(1) | grep -v '^$$' | while read -r p; do \
-		dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed' || echo "$$p"; \
-	done | tr '\n' ' ' | sed 's/ $$//'); \
-	[ -n "$$missing" ] || exit 0; \
-	command="apt-get update && apt-get install -y --no-install-recommends $$missing"; \
-	if [ "$$(id -u)" -eq 0 ]; then sudo=; \
-	elif command -v sudo >/dev/null 2>&1; then sudo=sudo; \
-	else \
-		printf '%s\n' "These Debian packages are missing: $$missing" \
-			"You are not root and there is no sudo. As root, run:" "" "    $$command" "" \
-			"then run make again." >&2; \
-		exit 1; \
-	fi; \
-	echo "Installing the missing Debian packages: $$missing"; \
-	if ! { $$sudo apt-get update -q && \
-		$$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; }; then \
-		printf '%s\n' "" "Could not install the missing Debian packages. As root, run:" "" \
-			"    $$command" "" "then run make again." >&2; \
-		exit 1; \
-	fi
+	@bash packaging/install-missing.sh $(1)
 endef
 
 deps:
