@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian source package and the .deb twice, the Debian way, side by side in a
-# temporary folder, and checks them as Debian would: the two builds byte for byte the same,
-# lintian on the source package and the .deb with every tag shown (any tag without an override
-# fails), hardening-check on the installed game, the Depends line, the desktop entry, the
-# AppStream metainfo, the copyright file, and the autopkgtest run on the unpacked game. Run by
-# `make check` (make package-check):
+# Builds the Debian source package and the .deb twice with git-buildpackage, side by side in a
+# temporary folder, and checks them as Debian would: the source package built by the standard
+# tool alone from a clean clone, the two builds byte for byte the same, lintian on the source
+# package and the .deb with every tag shown (any tag without an override fails), hardening-check
+# on the installed game, the Depends line, the desktop entry, the AppStream metainfo, the
+# copyright file, and the autopkgtest of debian/tests run by autopkgtest. Run by `make check`
+# (make package-check):
 #   package-check.sh <source dir> [<parallel jobs>]
+# What it could not check it says, and writes to the file PLIMSO_SKIPS names, where given, one
+# line each: what and why, apart by a tab.
 set -euo pipefail
 
 src=$(realpath "$1") jobs=${2:-$(nproc)}
@@ -17,6 +20,10 @@ failures=0
 fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
+}
+skip() {
+    echo "SKIP: $1: $2"
+    [ -z "${PLIMSO_SKIPS:-}" ] || printf '%s\t%s\n' "$1" "$2" >>"$PLIMSO_SKIPS"
 }
 
 # Build-Depends are the packages that building needs, debian-packages.txt less build-essential,
@@ -30,6 +37,29 @@ declared=$(echo "$declared" | tr ',' '\n' | sed -e 's/[[:space:]]//g' -e 's/(.*/
 [ "$listed" = "$declared" ] ||
     fail "Build-Depends differ from debian-packages.txt: $(diff <(echo "$listed") \
 <(echo "$declared") | grep '^[<>]' | tr '\n' ' ')"
+
+# A packager's clean clone of the commit checked out, the branch alone and no tags, where
+# `gbp buildpackage` makes the upstream tarball and the source package with nothing of ours:
+# the package must hold exactly that commit's files.
+if head=$(git -C "$src" rev-parse --verify -q HEAD) && [ -z "$(git -C "$src" rev-parse --show-prefix)" ]; then
+    clone=$work/clone/plimso
+    git clone -q --single-branch --no-tags "$src" "$clone"
+    [ "$(git -C "$clone" rev-parse HEAD)" = "$head" ] || git -C "$clone" checkout -q --detach "$head"
+    if (cd "$clone" && gbp buildpackage --git-builder='debuild --no-lintian -i -I' -S -us -uc) \
+        >"$work/clone.log" 2>&1; then
+        dpkg-source -x "$work"/clone/plimso_*.dsc "$work/clone/unpacked" >/dev/null
+        git -C "$clone" archive --prefix=committed/ HEAD | tar -xf - -C "$work/clone"
+        diff -r -x .pc "$work/clone/committed" "$work/clone/unpacked" >&2 ||
+            fail "the source package gbp built from a clean clone is not the commit $head"
+        echo "gbp buildpackage built the source package from a clean clone of $head" \
+            "($(cd "$work/clone" && ls ./*.dsc ./*.orig.tar.* | sed 's,^\./,,' | tr '\n' ' '))"
+    else
+        tail -n 40 "$work/clone.log" >&2
+        fail "gbp buildpackage in a clean clone (log above)"
+    fi
+else
+    skip "the source package from a clean clone" "$src is not the top of a git checkout"
+fi
 
 # Two builds at once, each with half the jobs, in folders of different names: a path that
 # reached the package would show as a difference.
@@ -77,18 +107,28 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ ", $depends," == *", fonts-liberation2,"* ]] ||
     fail "the package does not depend on fonts-liberation2, the fonts its windows are laid out for: $depends"
 
-# Control-flow protection needs start files built for it, which Debian 12's C library does not
-# ship (its own programs fail that item alike); that the game's own code is built for it is
-# checked on its objects below.
 hardening-check --nocfprotection "$program" || fail "hardening-check usr/games/plimso"
+# Two of its lines say no or unknown where the game has the protection; they are explained where
+# they print, and the protection is looked for in the game itself.
+printf '  %s\n' "Of the lines above, two are expected not to say yes:" \
+    "- Stack clash protection: hardening-check knows it only by the probing loop of a frame of" \
+    "  variable size, which the game has none of; the probes of its large frames show it." \
+    "- Control flow integrity: a whole program has it only where the C library's start files are" \
+    "  built for it, which Debian 12's are not (its own programs say no alike); the game's own" \
+    "  objects are built for it."
 if [ "$(dpkg-architecture -qDEB_HOST_ARCH)" = amd64 ]; then
     object=$(find "$work/a" -path '*/obj-*' -name 'main.cpp.o' | head -n 1)
-    [ -n "$object" ] && readelf -n "$object" | grep -q 'x86 feature: IBT, SHSTK' ||
+    if [ -n "$object" ] && readelf -n "$object" | grep -q 'x86 feature: IBT, SHSTK'; then
+        echo "  The game's objects are built for control flow integrity (IBT, SHSTK)."
+    else
         fail "the game's objects are not built with control-flow protection (${object:-none})"
-    # hardening-check knows stack clash protection only by the probing loop of a variable
-    # frame, which the game has none of; the probes of its large fixed frames show it as well.
-    objdump -d --no-show-raw-insn "$program" | grep -Ec 'orq +\$0x0,\(%rsp\)' >/dev/null ||
+    fi
+    probes=$(objdump -d --no-show-raw-insn "$program" | grep -Ec 'orq +\$0x0,\(%rsp\)' || true)
+    if [ "$probes" -gt 0 ]; then
+        echo "  The game probes the stack $probes times in its large frames: stack clash protection."
+    else
         fail "usr/games/plimso probes no large stack frame: no stack clash protection"
+    fi
 fi
 
 desktop-file-validate "$share/applications/plimso.desktop" || fail "desktop-file-validate"
@@ -102,28 +142,48 @@ while IFS= read -r -d '' f; do
     fi
 done < <(find "$root" -type f -print0)
 
-# The copyright file carries LICENSE's licence word for word: its Expat text, unindented and
-# with "." read as a blank line, is LICENSE from the paragraph after its copyright line.
+# The copyright file is debian/copyright, which the test copyright_check holds to LICENSE.
 doc=$share/doc/plimso
-head -n 1 "$doc/copyright" |
-    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
-    fail "usr/share/doc/plimso/copyright is not in the machine-readable format"
-expat=$(sed -n '/^License: Expat$/,/^$/{/^ /p}' "$doc/copyright" | sed -e 's/^ //' -e 's/^\.$//')
-licence=$(sed '1,/^Copyright (c)/d' "$src/LICENSE" | sed '/./,$!d')
-[ -n "$expat" ] && [ "$expat" = "$licence" ] ||
-    fail "the Expat licence of usr/share/doc/plimso/copyright is not the text of LICENSE"
-grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$src/LICENSE")" "$doc/copyright" ||
-    fail "usr/share/doc/plimso/copyright does not name LICENSE's copyright holder"
+cmp -s "$doc/copyright" "$src/debian/copyright" ||
+    fail "usr/share/doc/plimso/copyright is not debian/copyright"
 
 version=$(sed -n '/^project(plimso/,/)/s/^ *VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
 newest=$(gunzip -c "$doc/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Version)
 [ "${newest%-*}" = "$version" ] ||
     fail "the newest changelog entry is '$newest', not a package of version $version"
 
-# The autopkgtest, on the unpacked game: it runs the first plimso on PATH.
+# The autopkgtest, run by autopkgtest on a copy of this system that goes when it ends. Where
+# that cannot be, its tests run on the unpacked game instead, each with the first plimso on PATH
+# and the source tree as the folder it runs in, as autopkgtest has it.
 mkdir "$work/autopkgtest"
-PATH=$root/usr/games:$PATH AUTOPKGTEST_TMP=$work/autopkgtest \
-    sh "$src/debian/tests/starts-headless" || fail "the autopkgtest starts-headless"
+why_not=""
+if ! command -v autopkgtest >/dev/null; then
+    why_not="autopkgtest is not installed"
+elif [ "$(id -u)" -ne 0 ]; then
+    why_not="it installs the package, which needs root"
+elif ! unshare --mount true 2>/dev/null; then
+    why_not="this system gives no mount namespace for a copy of itself to install into"
+fi
+if [ -z "$why_not" ]; then
+    status=0
+    bash "$here/run-autopkgtest.sh" "$work/autopkgtest" "$work/a"/plimso_*.dsc "${debs[@]/#/$work/a/}" \
+        >"$work/autopkgtest.log" 2>&1 || status=$?
+    if [ "$status" -eq 0 ]; then
+        sed 's/^/autopkgtest: /' "$work/autopkgtest/summary"
+    elif [ "$status" -eq 77 ]; then
+        why_not="this system allows no overlay of its root file system to install into"
+    else
+        tail -n 60 "$work/autopkgtest.log" >&2
+        fail "autopkgtest exited with status $status (log above)"
+    fi
+fi
+if [ -n "$why_not" ]; then
+    skip "autopkgtest itself" "$why_not; its tests ran on the unpacked game instead"
+    for t in $(sed -n 's/^Tests: //p' "$src/debian/tests/control"); do
+        (cd "$work/a/plimso" && PATH=$root/usr/games:$PATH AUTOPKGTEST_TMP=$work/autopkgtest \
+            sh "$src/debian/tests/$t") || fail "the autopkgtest $t"
+    done
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package check passed: $(cd "$work/a" && ls ./*.dsc ./*.deb | sed 's,^\./,,' | tr '\n' ' ')"
