@@ -59,11 +59,20 @@ format-check: check-deps
 	echo "Checking the format of $$(echo "$$files" | wc -l) C++ files"; \
 	echo "$$files" | xargs clang-format --dry-run --Werror
 
+# Ends with what the tests and the package check skipped, and why; in CI (CI=true) a skip of a
+# test whose tools the check list installs fails.
+CHECK_RESULTS := $(CURDIR)/build/check/test-results.xml
+CHECK_PACKAGE_SKIPS := $(CURDIR)/build/check/package-skips.txt
 check: format-check
 	cmake --preset check
 	cmake --build --preset check -j $(JOBS)
-	ctest --preset check -j $(JOBS)
-	$(MAKE) --no-print-directory package-check
+	@rm -f $(CHECK_RESULTS) $(CHECK_PACKAGE_SKIPS); status=0; \
+	ctest --preset check -j $(JOBS) --output-junit $(CHECK_RESULTS) || status=$$?; \
+	[ $$status -ne 0 ] || PLIMSO_SKIPS=$(CHECK_PACKAGE_SKIPS) \
+		$(MAKE) --no-print-directory package-check || status=$$?; \
+	[ ! -f $(CHECK_RESULTS) ] || \
+		/usr/bin/python3 tests/skipped.py build/check $(CHECK_RESULTS) $(CHECK_PACKAGE_SKIPS) || status=$$?; \
+	exit $$status
 
 # Builds the source package and the .deb twice in a temporary folder and checks them: the two
 # builds the same, lintian, hardening-check, the Depends line and the installed files.
