@@ -192,10 +192,7 @@ QImage logoPicture(int frame) {
     return drawLogo(wrappedFrame(frame));
 }
 
-QImage boardIcon(int size, const QColor &gridLines) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-
+QList<IconRect> boardIconRects(int size, const QColor &gridLines) {
     const QColor red = toQColor(Colour::Red), green = toQColor(Colour::Green),
                  yellow = toQColor(Colour::Yellow), blue = toQColor(Colour::Blue);
     // Below 22 px four cells a side would leave no room for colour; three still read as a
@@ -221,19 +218,33 @@ QImage boardIcon(int size, const QColor &gridLines) {
     const int line = std::max(1, (size + 16) / 32);
     const int cell = (size - 2 * margin - (cells + 1) * line) / cells;
     if (cell < 1) {
-        return image;
+        return {};
     }
     const int extent = cells * cell + (cells + 1) * line;
     const int origin = (size - extent) / 2;
 
-    QPainter painter(&image);
-    painter.fillRect(origin, origin, extent, extent, gridLines);
+    QList<IconRect> rects = {{QRect(origin, origin, extent, extent), gridLines}};
     for (int row = 0; row < cells; ++row) {
         for (int column = 0; column < cells; ++column) {
             const QColor colour = small ? smallPattern[row][column] : pattern[row][column];
-            painter.fillRect(origin + line + column * (cell + line),
-                             origin + line + row * (cell + line), cell, cell, colour);
+            rects.append({QRect(origin + line + column * (cell + line),
+                                origin + line + row * (cell + line), cell, cell),
+                          colour});
         }
+    }
+    return rects;
+}
+
+QList<IconRect> windowIconRects(int size) {
+    return boardIconRects(size, WindowIconLines);
+}
+
+QImage boardIcon(int size, const QColor &gridLines) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (const IconRect &rect : boardIconRects(size, gridLines)) {
+        painter.fillRect(rect.rect, rect.colour);
     }
     return image;
 }

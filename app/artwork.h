@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QList>
+#include <QRect>
 
 namespace plimso {
 
@@ -28,10 +30,23 @@ QImage logoPicture(int frame);
 // pixels, so it stays crisp from 16 to 256 px.
 QImage boardIcon(int size, const QColor &gridLines);
 
+// One filled rectangle of the board icon.
+struct IconRect {
+    QRect rect;
+    QColor colour;
+};
+
+// The rectangles boardIcon() fills at size x size, in the order it fills them: the grid lines'
+// square, then each cell over it; none where the size leaves no room for a cell.
+QList<IconRect> boardIconRects(int size, const QColor &gridLines);
+
 // The main window's icon: the board with white grid lines at every usual icon size.
 // Needs a QGuiApplication. Inside a widget's member function write plimso::windowIcon(), or
 // the call finds QWidget::windowIcon() instead.
 QIcon windowIcon();
+
+// The window icon's picture at size x size as rectangles, from which the scalable icon is written.
+QList<IconRect> windowIconRects(int size);
 
 // The publisher's logo, 153 x 67, opaque, on white.
 QImage publisherLogo();

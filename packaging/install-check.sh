@@ -48,6 +48,10 @@ for size in $icon_sizes; do
     fi
 done
 
+svg=$prefix/share/icons/hicolor/scalable/apps/$icon.svg
+file -b "$svg" 2>/dev/null | grep -q '^SVG Scalable Vector Graphics image' ||
+    fail "no scalable icon '$icon' in the hicolor theme: $(file -b "$svg" 2>&1)"
+
 # The metainfo must point at this desktop entry, and its newest release must be this version,
 # or software centres would show the wrong notes for the package.
 grep -q "<launchable type=\"desktop-id\">plimso.desktop</launchable>" "$metainfo" ||

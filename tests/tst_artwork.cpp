@@ -3,6 +3,7 @@
 #include "app/builtlogo.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QSet>
 #include <QTest>
@@ -66,6 +67,8 @@ private slots:
     void boardIcon();
     void windowIconHoldsEverySize();
     void windowIconScalesAndGreysAsAPixmapIconWould();
+    void scalableIconIsTheLargestBoard_data();
+    void scalableIconIsTheLargestBoard();
     void publisherLogo();
 };
 
@@ -230,6 +233,31 @@ void TestArtwork::windowIconScalesAndGreysAsAPixmapIconWould() {
     QCOMPARE(icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage(),
              pixmaps.pixmap(QSize(32, 32), QIcon::Disabled).toImage());
     QCOMPARE(icon.actualSize(QSize(40, 40)), pixmaps.actualSize(QSize(40, 40)));
+}
+
+void TestArtwork::scalableIconIsTheLargestBoard_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("as drawn, 256 px") << 1;
+    QTest::newRow("twice, 512 px") << 2;
+    QTest::newRow("four times, 1024 px") << 4;
+}
+
+// The scalable icon the build writes for the menu, read as a desktop reads it (Qt's SVG image
+// plugin), is the 256 px window icon at any whole multiple of its size, pixel for pixel.
+void TestArtwork::scalableIconIsTheLargestBoard() {
+    QFETCH(int, scale);
+    constexpr int Drawn = 256;
+    QImageReader reader(QStringLiteral(PLIMSO_SCALABLE_ICON));
+    QVERIFY2(reader.canRead(), qPrintable(QStringLiteral("%1: %2 (is Qt's SVG image plugin, "
+                                                         "libqt6svg6, installed?)")
+                                              .arg(reader.fileName(), reader.errorString())));
+    QCOMPARE(reader.size(), QSize(Drawn, Drawn));
+    reader.setScaledSize(QSize(Drawn, Drawn) * scale);
+    const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn =
+        plimso::boardIcon(Drawn, Qt::white)
+            .scaled(QSize(Drawn, Drawn) * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(read, drawn);
 }
 
 void TestArtwork::publisherLogo() {
