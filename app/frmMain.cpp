@@ -263,7 +263,7 @@ void TForm1::showEvent(QShowEvent *event) {
     if (m_placed)
         return;
     m_placed = true;
-    centreOnScreen(this);
+    placeOnScreen(this);
 }
 
 void TForm1::render() {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -22,6 +23,30 @@ namespace plimso {
 
 namespace {
 
+// A raised bevel one pixel of the window wide, light above and at the left, dark below and at
+// the right, drawn in whole pixels of the screen. Qt's own frame loses its right edge at 125 %,
+// where it falls past the last pixel that the widget covers; here each edge lies on the pixels
+// whose centres lie on the widget.
+void paintRaisedBevel(QPainter &painter, const QRect &rect, const QPalette &palette) {
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF area = toDevice.mapRect(QRectF(rect));
+    const int left = qRound(area.left());
+    const int top = qRound(area.top());
+    const int width = qRound(area.right()) - left;
+    const int height = qRound(area.bottom()) - top;
+    const int line = std::max(1, qRound(toDevice.m11()));
+    painter.save();
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    painter.fillRect(left, top, width, line, light);
+    painter.fillRect(left, top, line, height, light);
+    // The dark edges take the two corners where the edges meet.
+    painter.fillRect(left, top + height - line, width, line, dark);
+    painter.fillRect(left + width - line, top, line, height, dark);
+    painter.restore();
+}
+
 // Draws its bevel only for a repaint that reaches it: a repaint inside, such as the blink of
 // the text cursor of a field on the panel, leaves the bevel as it is.
 class RaisedPanel : public QFrame {
@@ -30,8 +55,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override {
-        if (!contentsRect().contains(event->rect()))
-            QFrame::paintEvent(event);
+        if (contentsRect().contains(event->rect()))
+            return;
+        QPainter painter(this);
+        paintRaisedBevel(painter, rect(), palette());
     }
 };
 

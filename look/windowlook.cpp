@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace plimso {
@@ -52,6 +53,22 @@ void centreOnScreen(QWidget *window) {
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
+}
+
+QPoint placedOnScreen(const QRect &frame, const QRect &available) {
+    QRect placed = frame;
+    placed.moveCenter(available.center());
+    // A frame larger than the area goes off it at the right and bottom, never at the top-left.
+    placed.moveLeft(std::max(std::min(placed.left(), available.right() - placed.width() + 1),
+                             available.left()));
+    placed.moveTop(std::max(std::min(placed.top(), available.bottom() - placed.height() + 1),
+                            available.top()));
+    return placed.topLeft();
+}
+
+void placeOnScreen(QWidget *window) {
+    if (const QScreen *screen = window->screen())
+        window->move(placedOnScreen(window->frameGeometry(), screen->availableGeometry()));
 }
 
 } // namespace plimso

@@ -21,4 +21,12 @@ void useButtonFace(QWidget *widget);
 // area (the screen without its panels and docks).
 void centreOnScreen(QWidget *window);
 
+// Where a frame stands in the middle of the available area, moved no further than it must to
+// keep as much of it on the area as fits: its top-left corner (title bar and menu bar) first,
+// then its right and bottom edges.
+QPoint placedOnScreen(const QRect &frame, const QRect &available);
+
+// Moves the main window to that place on its screen.
+void placeOnScreen(QWidget *window);
+
 } // namespace plimso
