@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -131,8 +132,11 @@ QWidget *makeOwnKind(const ControlRow &row, QWidget *parent) {
         return new SelectAllLineEdit(parent);
     case ControlKind::Picture:
         return new QLabel(parent);
-    case ControlKind::Pages:
-        return new QTabWidget(parent);
+    case ControlKind::Pages: {
+        auto *pages = new QTabWidget(parent);
+        useDesktopButtonText(pages->tabBar());
+        return pages;
+    }
     default:
         return nullptr;
     }

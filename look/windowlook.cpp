@@ -41,10 +41,26 @@ QColor buttonFace() {
 
 void useButtonFace(QWidget *widget) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, buttonFace());
+    const QColor face = buttonFace();
+    palette.setColor(QPalette::Window, face);
     palette.setColor(QPalette::WindowText, toQColor(Colour::Black));
+    // The panels' edges on a face of the game's own are shaded from it: a dark desktop's shades
+    // would draw them the wrong way round, and a high-contrast one's not at all.
+    if (face != QGuiApplication::palette().color(QPalette::Active, QPalette::Button)) {
+        const QPalette shades(face);
+        for (const auto role :
+             {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            palette.setColor(role, shades.color(QPalette::Active, role));
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void useDesktopButtonText(QWidget *control) {
+    QPalette palette = control->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, palette.color(group, QPalette::ButtonText));
+    control->setPalette(palette);
 }
 
 void centreOnScreen(QWidget *window) {

@@ -17,6 +17,11 @@ QColor buttonFace();
 // style. Buttons, fields and menus keep the desktop's own colours.
 void useButtonFace(QWidget *widget);
 
+// A control that the desktop's style draws in its button colour whatever the window's face (a
+// page's tab) writes its text in the desktop's colour for that button colour, not in the
+// window's own text colour.
+void useDesktopButtonText(QWidget *control);
+
 // Moves a top-level window so that its frame stands in the middle of its screen's available
 // area (the screen without its panels and docks).
 void centreOnScreen(QWidget *window);

@@ -9,6 +9,8 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace darkdesktop {
 
@@ -22,6 +24,16 @@ inline QPalette darkPalette() {
     dark.setColor(QPalette::Base, QColor(45, 45, 45));
     dark.setColor(QPalette::Text, QColor(238, 238, 236));
     return dark;
+}
+
+// A high-contrast desktop: black faces, white text.
+inline QPalette highContrastPalette() {
+    QPalette contrast(QColor(Qt::white), QColor(Qt::black), QColor(Qt::white), QColor(Qt::white),
+                      QColor(128, 128, 128), QColor(Qt::white), QColor(Qt::white),
+                      QColor(Qt::black), QColor(Qt::black));
+    contrast.setColor(QPalette::Highlight, QColor(Qt::white));
+    contrast.setColor(QPalette::HighlightedText, QColor(Qt::black));
+    return contrast;
 }
 
 // A mid-grey desktop: black text reads on its face, but with less contrast than the windows'
@@ -61,6 +73,39 @@ inline int blackPixels(const QImage &image, const QRect &area) {
         }
     }
     return count;
+}
+
+// The contrast of two colours, 1 to 21, as the web's accessibility guidelines reckon it.
+inline double contrastRatio(const QColor &one, const QColor &other) {
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// How a text in `area` stands out from its ground: the ground is the commonest colour there,
+// and the text's colour the one that differs most from it.
+inline double textContrast(const QImage &image, const QRect &area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    if (counts.empty())
+        return 1;
+    const QColor ground(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                            return a.second < b.second;
+                        })->first);
+    double most = 1;
+    for (const auto &[rgb, count] : counts)
+        most = std::max(most, contrastRatio(ground, QColor(rgb)));
+    return most;
 }
 
 // A face a black text reads on, as the windows' colours were chosen for.

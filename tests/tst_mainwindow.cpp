@@ -394,6 +394,7 @@ void TestMainWindow::keepsItsFaceOnAnyDesktop_data() {
     QTest::newRow("dark desktop") << darkdesktop::darkPalette() << false;
     QTest::newRow("mid-grey desktop") << darkdesktop::midGreyPalette() << false;
     QTest::newRow("tinted light desktop") << darkdesktop::tintedLightPalette() << true;
+    QTest::newRow("high-contrast desktop") << darkdesktop::highContrastPalette() << false;
 }
 
 void TestMainWindow::keepsItsFaceOnAnyDesktop() {
@@ -419,6 +420,10 @@ void TestMainWindow::keepsItsFaceOnAnyDesktop() {
         QCOMPARE(pixel(client, place.topLeft()), face);
         QVERIFY2(darkdesktop::blackPixels(client, place) > 5, name);
     }
+    // The guess grid's panel stands out of the face: lighter at the left, darker at the right.
+    const QRect panel = placeOf("Panel7");
+    QVERIFY(qGray(pixel(client, {panel.left(), panel.center().y()}).rgb()) > qGray(face.rgb()));
+    QVERIFY(qGray(pixel(client, {panel.right(), panel.center().y()}).rgb()) < qGray(face.rgb()));
     // The green "Exact" of the legend stands on the same face.
     const QRect exact = placeOf("Label3");
     QCOMPARE(pixel(client, exact.topLeft()), face);

@@ -141,6 +141,8 @@ private slots:
     void gridsFillTheirPlaceWithoutABand();
     void dialogsKeepTheirFaceOnADarkDesktop_data();
     void dialogsKeepTheirFaceOnADarkDesktop();
+    void pageTabsReadOnEveryDesktop_data();
+    void pageTabsReadOnEveryDesktop();
 
     void winnerShowsTheGame_data();
     void winnerShowsTheGame();
@@ -414,6 +416,33 @@ void TestScoreDialogs::dialogsKeepTheirFaceOnADarkDesktop() {
     const QRect place(text->mapTo(dialog.get(), QPoint(0, 0)), QSize(text->width(), 20));
     QCOMPARE(image.pixelColor(place.topLeft() + QPoint(1, 1)), face);
     QVERIFY(darkdesktop::blackPixels(image, place) > 5);
+}
+
+void TestScoreDialogs::pageTabsReadOnEveryDesktop_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::newRow("default") << QApplication::palette();
+    QTest::newRow("dark") << darkdesktop::darkPalette();
+    QTest::newRow("high contrast") << darkdesktop::highContrastPalette();
+}
+
+void TestScoreDialogs::pageTabsReadOnEveryDesktop() {
+    QFETCH(QPalette, desktop);
+    const darkdesktop::DesktopPalette scope(desktop);
+    auto table = loadedTable({});
+    TfrmBestScores dialog(*table);
+    dialog.show();
+    const QImage image = dialog.grab().toImage();
+    QTabBar *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->tabBar();
+    QCOMPARE(tabs->count(), 3);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QRect place = tabs->tabRect(tab).translated(tabs->mapTo(&dialog, QPoint(0, 0)));
+        // The guidelines ask 4.5 to 1 of a text this small.
+        const double contrast = darkdesktop::textContrast(image, place.adjusted(2, 2, -2, -2));
+        QVERIFY2(
+            contrast >= 4.5,
+            qPrintable(
+                QStringLiteral("%1: %2 to 1").arg(tabs->tabText(tab)).arg(contrast, 0, 'f', 1)));
+    }
 }
 
 void TestScoreDialogs::winnerShowsTheGame_data() {
