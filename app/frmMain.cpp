@@ -131,6 +131,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // The first picture of the window is drawn, and goes to the screen before the next event.
     if (watched == centralWidget() && event->type() == QEvent::Paint) {
         centralWidget()->removeEventFilter(this);
+        // The window system has framed the window by now: placed before it knew the frame's
+        // size, a window too large for the screen may have its title bar above the screen.
+        keepFrameOnScreen(this);
         QTimer::singleShot(0, this, &TForm1::finishStartUp);
     }
     return QMainWindow::eventFilter(watched, event);

@@ -87,4 +87,14 @@ void placeOnScreen(QWidget *window) {
         window->move(placedOnScreen(window->frameGeometry(), screen->availableGeometry()));
 }
 
+void keepFrameOnScreen(QWidget *window) {
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QRect available = screen->availableGeometry();
+    if (frame.left() < available.left() || frame.top() < available.top())
+        window->move(placedOnScreen(frame, available));
+}
+
 } // namespace plimso

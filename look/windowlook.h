@@ -34,4 +34,8 @@ QPoint placedOnScreen(const QRect &frame, const QRect &available);
 // Moves the main window to that place on its screen.
 void placeOnScreen(QWidget *window);
 
+// Once the window is on the screen and the window system has told the size of its frame, puts
+// a frame whose title bar went above or left of the available area back there.
+void keepFrameOnScreen(QWidget *window);
+
 } // namespace plimso

@@ -73,6 +73,7 @@ private slots:
     void placedOnTheAvailableArea();
     void startsOnEveryScreen_data();
     void startsOnEveryScreen();
+    void titleBarAboveTheScreenComesBack();
     void panelsKeepEveryEdge_data();
     void panelsKeepEveryEdge();
 
@@ -156,6 +157,23 @@ void TestScaledScreens::startsOnEveryScreen() {
         QVERIFY(available.left() <= frame.left() && frame.right() <= available.right());
     if (available.height() >= frame.height())
         QVERIFY(available.top() <= frame.top() && frame.bottom() <= available.bottom());
+}
+
+// A window system that tells the frame's size only once the window shows leaves the title bar
+// of a window placed too high above the screen, until the window is drawn.
+void TestScaledScreens::titleBarAboveTheScreenComesBack() {
+    QScreen *small = screenNamed(QStringLiteral("small"));
+    const auto window = windowOn(small);
+    QVERIFY(window);
+    const QRect available = small->availableGeometry();
+    const QPoint placed = window->frameGeometry().topLeft();
+    keepFrameOnScreen(window.get());
+    QCOMPARE(window->frameGeometry().topLeft(), placed);
+    window->move(placed.x(), available.top() - 30);
+    QVERIFY(window->frameGeometry().top() < available.top());
+    keepFrameOnScreen(window.get());
+    QCOMPARE(window->frameGeometry().topLeft(), placedOnScreen(window->frameGeometry(), available));
+    QVERIFY(available.contains(window->frameGeometry().topLeft()));
 }
 
 void TestScaledScreens::panelsKeepEveryEdge_data() {
