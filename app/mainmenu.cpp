@@ -9,6 +9,7 @@
 #include "game/options.h"
 #include "look/accessible.h"
 #include "look/checkablemenuitem.h"
+#include "look/checkmarkmenu.h"
 #include "look/menulook.h"
 #include "look/optionlook.h"
 #include "scores/best.h"
@@ -75,7 +76,8 @@ QAction *TForm1::addOption(QMenu *menu, const MenuRow &row, Handler handler,
 }
 
 QMenu *TForm1::addMenu(QMenuBar *bar, const MenuRow &row) {
-    QMenu *menu = bar->addMenu(QObject::tr(row.Caption));
+    auto *menu = new CheckMarkMenu(QObject::tr(row.Caption), bar);
+    bar->addMenu(menu);
     menu->setObjectName(QLatin1String(row.Name));
     connect(menu, &QMenu::aboutToShow, this, [this] { m_menuOpened = true; });
     return menu;

@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -41,6 +43,8 @@ private slots:
     void itemsAtStartUp_data();
     void itemsAtStartUp();
     void checkedOptionDoesNothing();
+    void onlyTheSetOptionsShowAMark_data();
+    void onlyTheSetOptionsShowAMark();
     void patternItemsNameTheGame();
     void functionKeysSwitchTheWordLength_data();
     void functionKeysSwitchTheWordLength();
@@ -125,6 +129,57 @@ void TestMenu::itemsAtStartUp() {
     QCOMPARE(action->shortcut(), shortcut);
     QCOMPARE(action->isChecked(), checked);
     QCOMPARE(action->isEnabled(), enabled);
+}
+
+void TestMenu::onlyTheSetOptionsShowAMark_data() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << "Fusion";
+    QTest::newRow("Windows") << "Windows";
+}
+
+void TestMenu::onlyTheSetOptionsShowAMark() {
+    QFETCH(QString, style);
+    auto *menu = m_window->findChild<QMenu *>(QStringLiteral("Format1"));
+    QVERIFY(menu);
+    std::unique_ptr<QStyle> drawn(QStyleFactory::create(style));
+    QVERIFY(drawn);
+    menu->setStyle(drawn.get());
+    const auto unstyle = qScopeGuard([menu] { menu->setStyle(nullptr); });
+    menu->popup(m_window->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QImage image = menu->grab().toImage();
+    menu->hide();
+    // Whether anything is drawn in the item's columns [from, to) on its ground.
+    const auto inked = [&](QAction *action, int from, int to) {
+        const QRect item = menu->actionGeometry(action);
+        const QRgb ground = image.pixel(item.left() + 1, item.top() + 1);
+        for (int x = item.left() + from; x < item.left() + to; ++x) {
+            for (int y = item.top() + 1; y < item.bottom(); ++y)
+                if (image.pixel(x, y) != ground)
+                    return true;
+        }
+        return false;
+    };
+    // The mark of "1  Player" runs from the item's first inked column to the first blank one.
+    QAction *onePlayer = item(QStringLiteral("N01"));
+    QVERIFY(onePlayer->isChecked());
+    const int width = menu->actionGeometry(onePlayer).width();
+    int markStart = 1;
+    while (markStart < width && !inked(onePlayer, markStart, markStart + 1))
+        ++markStart;
+    int markEnd = markStart;
+    while (markEnd < width && inked(onePlayer, markEnd, markEnd + 1))
+        ++markEnd;
+    QVERIFY(markEnd < width / 3);
+    int marks = 0;
+    for (QAction *action : menu->actions()) {
+        if (!action->isCheckable())
+            continue;
+        QCOMPARE(inked(action, markStart, markEnd), action->isChecked());
+        marks += action->isChecked();
+    }
+    // One player, five letters, Five in a Row.
+    QCOMPARE(marks, 3);
 }
 
 void TestMenu::checkedOptionDoesNothing() {

@@ -464,6 +464,21 @@ def check_quiet_actions(game, player):
     wait_for("the focus back in the guess field", lambda: game.has_focus(game.field))
 
 
+def check_options_read_their_marks(game):
+    """The option items, which show a mark only while set, read as checked or as "not
+    checked"."""
+    for name, checked in [(r"^1  Player$", True), (r"^2  Players$", False),
+                          (r"^5  Letter Words$", True), (r"^6  Letter Words$", False),
+                          (r"^5 in a Row$", True), (r"^Black Out$", False)]:
+        item = game.menu_item(name)
+        states = item.getState()
+        check(states.contains(pyatspi.STATE_CHECKED) == checked,
+              "%r reads as %s" % (name, "not checked" if checked else "checked"))
+        told = item.description
+        check(told == ("" if checked else "not checked"), "%r is described %r" % (name, told))
+    print("the option items read as checked or not checked")
+
+
 def check_player_two_card_shows(game):
     """Chooses "2 Players" while a reader keeps what it read of the hidden card, as a screen
     reader does: the card's panel and cells must then read as showing and visible."""
@@ -626,6 +641,7 @@ def main():
         told = game.field.description
         check(told == "New game: 5 letter words, Five in a Row, 1 player. Player 1's turn, word 1",
               "at start the field says %r" % told)
+        check_options_read_their_marks(game)
         check_quiet_actions(game, player)
         check_menu_paths(game)
         check_player_two_card_shows(game)
