@@ -53,6 +53,11 @@ void GuessField::keepCursorInText() {
 
 void GuessField::inputMethodEvent(QInputMethodEvent *event) {
     keepCursorInText();
+    // Text that an input method commits is held to the rules of typed text: the validator
+    // refuses the whole commit, and the player hears it as a refused key.
+    const QString commit = event->commitString();
+    if (!std::all_of(commit.cbegin(), commit.cend(), GuessValidator::admits))
+        QApplication::beep();
     // An input method may ask to replace text from a place beyond the end of the field, counted
     // from the cursor (or from the selection, which the commit replaces). Qt would fill the gap
     // with spaces: past the maximum length, unasked and, once the validator refuses the rest,

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTextCharFormat>
 
 #include <cstdio>
 #include <memory>
@@ -142,18 +143,46 @@ void typeKey(QWidget *field, Bytes &bytes) {
     press(field, key, modifiersFrom(how), text);
 }
 
+// Text composed by an input method, in the shapes that real ones send: a composition is
+// underlined and has its cursor at its end (ibus, fcitx5, Wayland's text input); it ends with
+// the text it commits in the same event (Wayland's text input) or in one of its own (ibus,
+// fcitx5, Qt's compose keys), which may also replace text around the cursor (an input method
+// deleting what it corrects); a commit may put the cursor or a selection somewhere
+// (text input v1 and v2 tell where the cursor goes).
 void compose(QWidget *field, Bytes &bytes) {
     const std::uint8_t how = bytes.next();
     const QString preedit = how & 1 ? textFrom(bytes) : QString();
     const QString commit = textFrom(bytes);
     const int from = int(std::int8_t(bytes.next())) % 8;
     const int length = bytes.next() % 8;
+    QList<QInputMethodEvent::Attribute> attributes;
+    if (!preedit.isEmpty()) {
+        QTextCharFormat underlined;
+        underlined.setFontUnderline(true);
+        attributes.append({QInputMethodEvent::TextFormat, 0, int(preedit.size()), underlined});
+        attributes.append({QInputMethodEvent::Cursor, int(preedit.size()), 1, QVariant()});
+    }
+    if (how & 0x80) {
+        const int start = bytes.next() % 12;
+        attributes.append(
+            {QInputMethodEvent::Selection, start, int(std::int8_t(bytes.next())) % 4, QVariant()});
+    }
+    const bool apart = how & 0x08;
     if (qEnvironmentVariableIsSet("FUZZ_TRACE"))
-        std::fprintf(stderr, "composing %s, committing %s over %d from %d\n",
-                     qPrintable(quoted(preedit)), qPrintable(quoted(commit)), length, from);
-    QInputMethodEvent event(preedit, {});
-    event.setCommitString(commit, from, length);
-    QCoreApplication::sendEvent(field, &event);
+        std::fprintf(stderr, "composing %s, committing %s over %d from %d%s, %d attributes\n",
+                     qPrintable(quoted(preedit)), qPrintable(quoted(commit)), length, from,
+                     apart ? " first" : "", int(attributes.size()));
+    if (apart) {
+        QInputMethodEvent committed;
+        committed.setCommitString(commit, from, length);
+        QCoreApplication::sendEvent(field, &committed);
+        QInputMethodEvent composing(preedit, attributes);
+        QCoreApplication::sendEvent(field, &composing);
+    } else {
+        QInputMethodEvent event(preedit, attributes);
+        event.setCommitString(commit, from, length);
+        QCoreApplication::sendEvent(field, &event);
+    }
 }
 
 void drop(QLineEdit *field, Bytes &bytes) {

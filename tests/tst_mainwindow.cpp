@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -76,6 +77,7 @@ private slots:
     void guessFieldTakesLettersInLowerCase_data();
     void guessFieldTakesLettersInLowerCase();
     void guessFieldStopsAtMaxLength();
+    void onScreenKeyboardsWordIsChecked();
     void guessFieldSelectsAllOnFocus_data();
     void guessFieldSelectsAllOnFocus();
     void cellsSpeakTheirState();
@@ -438,42 +440,92 @@ void TestMainWindow::keepsItsFaceOnAnyDesktop() {
 void TestMainWindow::guessFieldTakesLettersInLowerCase_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("upper case turns lower") << "AbCdE"
-                                            << "abcde";
-    QTest::newRow("digits refused") << "a1b2c"
-                                    << "abc";
-    QTest::newRow("marks refused") << "a!?@#"
-                                   << "a";
-    QTest::newRow("space comma hyphen stop") << "a ,-."
-                                             << "a ,-.";
-    QTest::newRow("accented letters")
-        << QStringLiteral("\u00C9t\u00E9") << QStringLiteral("\u00E9t\u00E9");
-    QTest::newRow("Western letters at the range's ends")
-        << QStringLiteral("\u00C0\u00DE\u00DF\u00FF") << QStringLiteral("\u00E0\u00FE\u00DF\u00FF");
-    // The Western code page's letters outside Latin-1: Š š Œ œ Ž ž Ÿ ƒ.
-    QTest::newRow("code-page letters beyond Latin-1")
-        << QStringLiteral("\u0160\u0161\u0152\u0153\u017D")
-        << QStringLiteral("\u0161\u0161\u0153\u0153\u017E");
-    QTest::newRow("code-page letters, the rest")
-        << QStringLiteral("\u017E\u0178\u0192") << QStringLiteral("\u017E\u00FF\u0192");
-    // Their neighbours, and the capital of ƒ, are in no Western code page.
-    QTest::newRow("letters beside them refused")
-        << QStringLiteral("\u0150a\u015E\u0179\u017F\u0191\u0153") << QStringLiteral("a\u0153");
-    QTest::newRow("dotted capital I lower-cases to two characters")
-        << QStringLiteral("a\u0130b") << QStringLiteral("ab");
-    QTest::newRow("letters beyond the Western range")
-        << QStringLiteral("\u03A9x\u0416\u4E2D") << QStringLiteral("x");
+    QTest::addColumn<bool>("composed");
+    // Each row from the keyboard, and again composed by an input method, as an on-screen
+    // keyboard or a compose key sends its letters.
+    for (const bool composed : {false, true}) {
+        const auto row = [composed](const char *name) -> QTestData & {
+            return QTest::addRow("%s%s", composed ? "input method: " : "", name);
+        };
+        row("upper case turns lower") << "AbCdE"
+                                      << "abcde" << composed;
+        row("digits refused") << "a1b2c"
+                              << "abc" << composed;
+        row("marks refused") << "a!?@#"
+                             << "a" << composed;
+        row("space comma hyphen stop") << "a ,-."
+                                       << "a ,-." << composed;
+        row("accented letters") << QStringLiteral("\u00C9t\u00E9")
+                                << QStringLiteral("\u00E9t\u00E9") << composed;
+        row("Western letters at the range's ends")
+            << QStringLiteral("\u00C0\u00DE\u00DF\u00FF")
+            << QStringLiteral("\u00E0\u00FE\u00DF\u00FF") << composed;
+        // The Western code page's letters outside Latin-1: Š š Œ œ Ž ž Ÿ ƒ.
+        row("code-page letters beyond Latin-1")
+            << QStringLiteral("\u0160\u0161\u0152\u0153\u017D")
+            << QStringLiteral("\u0161\u0161\u0153\u0153\u017E") << composed;
+        row("code-page letters, the rest") << QStringLiteral("\u017E\u0178\u0192")
+                                           << QStringLiteral("\u017E\u00FF\u0192") << composed;
+        // Their neighbours, and the capital of ƒ, are in no Western code page.
+        row("letters beside them refused")
+            << QStringLiteral("\u0150a\u015E\u0179\u017F\u0191\u0153") << QStringLiteral("a\u0153")
+            << composed;
+        row("dotted capital I lower-cases to two characters")
+            << QStringLiteral("a\u0130b") << QStringLiteral("ab") << composed;
+        row("letters beyond the Western range")
+            << QStringLiteral("\u03A9x\u0416\u4E2D") << QStringLiteral("x") << composed;
+    }
 }
 
 void TestMainWindow::guessFieldTakesLettersInLowerCase() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(bool, composed);
     auto *guess = child<QLineEdit>(*m_window, "edtGuess");
-    // Key events one character at a time, as a keyboard sends them, accented letters included.
-    for (QChar character : typed)
-        QTest::sendKeyEvent(QTest::Click, guess, Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
+    for (QChar character : typed) {
+        if (composed) {
+            // What ibus and fcitx5 send: the letter shown underlined while it is composed, then
+            // committed in an event of its own that ends the composition.
+            const QList<QInputMethodEvent::Attribute> underlined{
+                {QInputMethodEvent::TextFormat, 0, 1, QVariant()},
+                {QInputMethodEvent::Cursor, 1, 1, QVariant()}};
+            QInputMethodEvent composing(QString(character), underlined);
+            QCoreApplication::sendEvent(guess, &composing);
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(character));
+            QCoreApplication::sendEvent(guess, &commit);
+        } else {
+            // Key events one character at a time, as a keyboard sends them.
+            QTest::sendKeyEvent(QTest::Click, guess, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
     QCOMPARE(guess->text(), shown);
+    QCOMPARE(guess->displayText(), shown);
+}
+
+// Weston's on-screen keyboard shows each letter pressed as a composition, and Enter commits the
+// word, then presses Return.
+void TestMainWindow::onScreenKeyboardsWordIsChecked() {
+    std::unique_ptr<TForm1> window;
+    QVERIFY(windowfixture::openWindow(window, FixedTime));
+    auto *guess = child<QLineEdit>(*window, "edtGuess");
+    const QString word = windowfixture::missingGuess(*window).toUpper();
+    const QList<QInputMethodEvent::Attribute> cursorAtEnd{
+        {QInputMethodEvent::Cursor, int(word.size()), 1, QVariant()}};
+    for (qsizetype letters = 1; letters <= word.size(); ++letters) {
+        QInputMethodEvent composing(word.left(letters), cursorAtEnd);
+        QCoreApplication::sendEvent(guess, &composing);
+        QVERIFY(guess->text().isEmpty());
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(word);
+    QCoreApplication::sendEvent(guess, &commit);
+    QCOMPARE(guess->text(), word.toLower());
+    QTest::keyClick(guess, Qt::Key_Return);
+    QCOMPARE(window->state().GuessRow, 2);
+    for (int column = 1; column <= word.size(); ++column)
+        QCOMPARE(window->state().gridCell(1, column).Letter, word.toLower().at(column - 1));
 }
 
 void TestMainWindow::guessFieldStopsAtMaxLength() {
