@@ -41,6 +41,10 @@ QValidator::State GuessValidator::validate(QString &input, int &) const {
 GuessField::GuessField(QWidget *parent)
     : SelectAllLineEdit(parent) {
     setValidator(new GuessValidator(this));
+    // What an input method should offer for a guess: lower-case Latin letters, as typed, with
+    // no word completed or corrected for the player.
+    setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhPreferLowercase | Qt::ImhNoAutoUppercase |
+                        Qt::ImhNoPredictiveText);
 }
 
 void GuessField::keepCursorInText() {

@@ -510,6 +510,10 @@ void TestMainWindow::onScreenKeyboardsWordIsChecked() {
     std::unique_ptr<TForm1> window;
     QVERIFY(windowfixture::openWindow(window, FixedTime));
     auto *guess = child<QLineEdit>(*window, "edtGuess");
+    // The keyboard is asked for lower-case Latin letters, taken as pressed.
+    const Qt::InputMethodHints asked = guess->inputMethodHints();
+    QVERIFY(asked.testFlags(Qt::ImhLatinOnly | Qt::ImhPreferLowercase | Qt::ImhNoAutoUppercase |
+                            Qt::ImhNoPredictiveText));
     const QString word = windowfixture::missingGuess(*window).toUpper();
     const QList<QInputMethodEvent::Attribute> cursorAtEnd{
         {QInputMethodEvent::Cursor, int(word.size()), 1, QVariant()}};
