@@ -7,6 +7,7 @@
 
 #include "look/accessible.h"
 #include "look/controls.h"
+#include "look/framehints.h"
 #include "look/mainwindowlook.h"
 #include "look/meaning.h"
 #include "look/spoken.h"
@@ -58,6 +59,8 @@ TForm1::TForm1(Clock clock, QWidget *parent, ControlsMade made)
     // The menu bar and the client area give the window its size, which it has from the start.
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Minimise and maximise buttons as a desktop's main windows have them, but no resizing.
+    keepFrameFixed(this);
     if (made == ControlsMade::AtOnce)
         makeControls();
 }

@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "fittext.h"
+#include "framehints.h"
 #include "look.h"
 #include "selectallfield.h"
 #include "windowlook.h"
@@ -280,6 +281,7 @@ void setUpDialogFrame(QDialog *dialog, const DialogFrame &frame) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | frame.ExtraFlags);
     dialog->setFixedSize(frame.ClientSize);
+    keepFrameFixed(dialog);
     dialog->setFont(uiFont(11));
     useButtonFace(dialog);
 }

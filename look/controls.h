@@ -118,7 +118,8 @@ Controls buildControls(std::span<const ControlRow> rows, QWidget *client, const 
                        const ControlMaker &make = {});
 
 // A fixed-size dialog with a title bar and a close box, in the button face, with the game's
-// font; `extraFlags` adds window hints to those.
+// font; `extraFlags` adds window hints to those. Its frame asks the window manager for no
+// resizing, minimising or maximising.
 struct DialogFrame {
     const char *Name;
     const char *Caption;

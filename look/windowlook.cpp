@@ -65,9 +65,11 @@ void useDesktopButtonText(QWidget *control) {
 
 void centreOnScreen(QWidget *window) {
     if (const QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
+        QRect client = window->geometry();
+        client.moveCenter(screen->availableGeometry().center());
+        // move() places the frame, by the frame's size as last seen: none before the window was
+        // first framed.
+        window->move(window->pos() + client.topLeft() - window->geometry().topLeft());
     }
 }
 

@@ -22,8 +22,10 @@ void useButtonFace(QWidget *widget);
 // window's own text colour.
 void useDesktopButtonText(QWidget *control);
 
-// Moves a top-level window so that its frame stands in the middle of its screen's available
-// area (the screen without its panels and docks).
+// Moves a top-level window so that its client area stands in the middle of its screen's
+// available area (the screen without its panels and docks), whatever frame the window manager
+// puts round it: the same place at every showing, although the frame's size is known only once
+// the window has been framed.
 void centreOnScreen(QWidget *window);
 
 // Where a frame stands in the middle of the available area, moved no further than it must to
