@@ -40,11 +40,19 @@ xcb_atom_t motifHintsAtom(xcb_connection_t *connection) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-void askForFixedFrame(QWidget *window) {
+// The X server's connection where the windows are X windows: the offscreen platform has an X11
+// interface too, for OpenGL, with no connection or one that does not hold its windows.
+xcb_connection_t *windowsConnection() {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->internalWinId())
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return x11->connection();
+}
+
+void askForFixedFrame(QWidget *window) {
+    xcb_connection_t *connection = windowsConnection();
+    if (!connection || !window->internalWinId())
         return;
-    xcb_connection_t *connection = x11->connection();
     const auto id = xcb_window_t(window->internalWinId());
     const xcb_atom_t atom = motifHintsAtom(connection);
     if (atom == XCB_ATOM_NONE)
