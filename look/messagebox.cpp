@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include "framehints.h"
 #include "look.h"
 #include "windowlook.h"
 
@@ -36,6 +37,8 @@ void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text
     box.setObjectName(QStringLiteral("PlimsoMessage"));
     // A message may quote a name or a stored value: it is shown as written, never as markup.
     box.setTextFormat(Qt::PlainText);
+    // Qt gives the box a fixed size.
+    keepFrameFixed(&box);
     // The text in black on the face, whatever the desktop's colours; the button keeps them.
     for (QLabel *label : box.findChildren<QLabel *>()) {
         QPalette palette = label->palette();

@@ -7,6 +7,7 @@
 // window manager drew it, named after the window manager and the dialog.
 #include "app/frmMain.h"
 #include "look/framehints.h"
+#include "look/messagebox.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -380,19 +381,20 @@ void TestWindowFrames::saveTitleBar(xcb_window_t window, const QRect &clientArea
 void TestWindowFrames::dialogStandsCentredAtEveryShowing_data() {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("size");
     QTest::newRow("best scores") << Opener(&TForm1::BestScores1Click)
-                                 << QStringLiteral("Plimso Best Scores") << QSize(370, 259);
-    QTest::newRow("about") << Opener(&TForm1::AboutClick) << QStringLiteral("About Plimso")
-                           << QSize(298, 264);
-    QTest::newRow("winner") << Opener(playToAWin) << QStringLiteral("We Have A Winner")
-                            << QSize(269, 284);
+                                 << QStringLiteral("Plimso Best Scores");
+    QTest::newRow("about") << Opener(&TForm1::AboutClick) << QStringLiteral("About Plimso");
+    QTest::newRow("winner") << Opener(playToAWin) << QStringLiteral("We Have A Winner");
+    // A new box for each message, of a size of its own.
+    QTest::newRow("message box") << Opener([](TForm1 &window) {
+        showMessageBox(&window, QMessageBox::Information, QStringLiteral("A message"));
+    }) << QStringLiteral("Plimso");
 }
 
 void TestWindowFrames::dialogStandsCentredAtEveryShowing() {
     QFETCH(Opener, open);
     QFETCH(QString, caption);
-    QFETCH(QSize, size);
+    QSize size;
     const QPoint screenCentre = m_window->screen()->availableGeometry().center();
     QList<QRect> places;
     for (int showing = 1; showing <= 3; ++showing) {
@@ -409,6 +411,7 @@ void TestWindowFrames::dialogStandsCentredAtEveryShowing() {
             const xcb_window_t window = xWindow(dialog);
             [&] {
                 QCOMPARE(dialog->windowTitle(), caption);
+                size = dialog->size();
                 const std::optional<QRect> place = settledClientArea(window);
                 QVERIFY2(place, "the window manager did not frame the dialog");
                 places << *place;
