@@ -71,7 +71,7 @@ std::vector<ScoreValue> valuesToDefault(const StoreFile::Values &stored) {
 }
 
 // What a store file holds for the table: its values where it is readable, none where it is
-// missing or not a settings file at all; nothing where it cannot be read.
+// missing, not a settings file at all or not a best-score file; nothing where it cannot be read.
 std::optional<StoreFile::Values> usableValues(const StoreFile::Contents &contents) {
     switch (contents.FileState) {
     case StoreFile::State::CannotRead:
@@ -80,6 +80,7 @@ std::optional<StoreFile::Values> usableValues(const StoreFile::Contents &content
         return contents.StoredValues;
     case StoreFile::State::Missing:
     case StoreFile::State::NotIni:
+    case StoreFile::State::NotAStore:
         break;
     }
     return StoreFile::Values{};
@@ -97,6 +98,25 @@ QString keptAsideNotice(const QString &path, const QString &problem, const QStri
     return QObject::tr("The best-score file %1 could not be used: %2. It has been kept as %3, "
                        "and the best scores start again from the defaults.")
         .arg(path, problem, aside);
+}
+
+// The file that a link leads to is left alone, and nothing is saved until the player mends it.
+QString leftAloneNotice(const QString &path, const QString &problem) {
+    return QObject::tr("The best-score file %1 could not be used: %2. Plimso leaves that file as "
+                       "it is and saves no best score until the link is removed or leads to a "
+                       "best-score file; until then the best scores start from the defaults.")
+        .arg(path, problem);
+}
+
+QString leftAloneFailure(const QString &path, const QString &problem) {
+    return saveFailure(path, QObject::tr("%1. Plimso leaves that file as it is: remove the link, "
+                                         "or let it lead to a best-score file, and the next "
+                                         "save can go ahead")
+                                 .arg(problem));
+}
+
+void addNotice(std::optional<QString> &notice, const QString &more) {
+    notice = notice ? *notice + QStringLiteral("\n\n") + more : more;
 }
 
 // Where the settings classes keep the player's store. They read a file as soon as they are made
@@ -151,6 +171,8 @@ BestScoreTable::updateStore(const StoreFile &file, const StoreFile::Values &fall
         const std::optional<StoreFile::Values> stored = usableValues(contents);
         if (!stored) // saving would replace a file that may hold what the player wants to keep
             throw StoreError(saveFailure(file.path(), contents.Problem));
+        if (contents.FileState == StoreFile::State::NotAStore)
+            throw StoreError(leftAloneFailure(file.path(), contents.Problem));
         const bool readable = contents.FileState == StoreFile::State::Readable;
         if (contents.FileState == StoreFile::State::NotIni) {
             notice = keptAsideNotice(file.path(), contents.Problem, file.keepAside());
@@ -158,8 +180,10 @@ BestScoreTable::updateStore(const StoreFile &file, const StoreFile::Values &fall
         }
         values = readable ? *stored : fallback;
         try {
-            if (change(values) || !readable)
-                file.write(contents, values);
+            if (change(values) || !readable) {
+                if (const auto unconfirmed = file.write(contents, values))
+                    addNotice(notice, *unconfirmed);
+            }
         } catch (const StoreError &failure) {
             // The player learns where the old file went, whatever became of the save.
             if (notice)
@@ -180,6 +204,10 @@ std::optional<QString> BestScoreTable::LoadBestScores() {
     const std::optional<StoreFile::Values> stored = usableValues(contents);
     if (!stored) // it counts as empty, but its defaults are not written over what it may hold
         throw StoreError(saveFailure(file.path(), contents.Problem));
+    if (contents.FileState == StoreFile::State::NotAStore) {
+        takeValues(defaultValues({allScoreValues().begin(), allScoreValues().end()}));
+        return leftAloneNotice(file.path(), contents.Problem);
+    }
     takeValues(*stored);
     if (valuesToDefault(*stored).empty())
         return std::nullopt;

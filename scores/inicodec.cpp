@@ -1,10 +1,14 @@
 #include "inicodec.h"
 
 #include <QObject>
+#include <QSet>
+#include <QStringList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +43,18 @@ bool isLineSpace(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
 }
 
+// The bytes that the cutting of lines looks at: all others only pass.
+constexpr auto LineMarks = [] {
+    std::array<bool, 256> marks{};
+    for (const unsigned char ch : {'=', '\n', '\r', '\\', '"', ';'})
+        marks.at(ch) = true;
+    return marks;
+}();
+
+bool isLineMark(char ch) {
+    return LineMarks[static_cast<unsigned char>(ch)];
+}
+
 // One line as the settings classes cut the file into lines: a line break inside quotes or after
 // a backslash does not end it, a ';' outside quotes ends it (and a line starting with one is
 // a comment), line breaks and blanks before it are skipped. equals is where its first '='
@@ -57,6 +73,12 @@ bool nextIniLine(QByteArrayView data, qsizetype &pos, IniLine &line) {
         ++start;
     qsizetype i = start;
     while (i < size) {
+        // A store may hold megabytes of other programs' values: the bytes that mean nothing to
+        // the cutting are passed over in a tight loop.
+        while (i < size && !isLineMark(data[i]))
+            ++i;
+        if (i == size)
+            break;
         const char ch = data[i++];
         if (ch == '=') {
             if (!inQuotes && equals < 0)
@@ -281,8 +303,70 @@ void appendEscape(QByteArrayView bytes, qsizetype &i, QString &text) {
     }
 }
 
-bool isTextByte(char ch) {
-    return static_cast<unsigned char>(ch) >= 0x20 || ch == '\t' || ch == '\n' || ch == '\r';
+// No early exit within a block, so that the compiler can test many bytes at once: a store may
+// be megabytes long.
+bool isAllText(QByteArrayView bytes) {
+    constexpr qsizetype Block = 4096;
+    for (qsizetype from = 0; from < bytes.size(); from += Block) {
+        const QByteArrayView block = bytes.sliced(from, std::min(Block, bytes.size() - from));
+        bool control = false;
+        for (const char ch : block) {
+            const auto byte = static_cast<unsigned char>(ch);
+            control |= byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+        }
+        if (control)
+            return false;
+    }
+    return true;
+}
+
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xef\xbb\xbf");
+
+bool isGeneralSection(QByteArrayView name) {
+    return name.compare("general", Qt::CaseInsensitive) == 0;
+}
+
+// Walks the lines of a settings file as the settings classes read it, and calls onSection with
+// the name of each section header, trimmed, and onValue with the key of each value as it stands
+// before its "=" and the bytes after it. The problem that makes the file unreadable, or nothing.
+template <typename OnSection, typename OnValue>
+std::optional<QString> scanIni(QByteArrayView bytes, OnSection onSection, OnValue onValue) {
+    const bool markSkipped = bytes.startsWith(ByteOrderMark);
+    if (markSkipped)
+        bytes = bytes.sliced(3);
+    if (!bytes.isValidUtf8() || !isAllText(bytes))
+        return QObject::tr("it holds bytes that are not text");
+
+    qsizetype pos = 0;
+    IniLine line;
+    while (nextIniLine(bytes, pos, line)) {
+        if (line.Text.startsWith('[')) {
+            const qsizetype close = line.Text.indexOf(']');
+            if (close < 0)
+                return QObject::tr("a section header has no closing \"]\"");
+            onSection(line.Text.sliced(1, close - 1).trimmed());
+            continue;
+        }
+        if (line.Equals < 0) {
+            if (line.Text.startsWith('#'))
+                continue;
+            return QObject::tr(
+                "it holds a line that is neither a setting, a section header nor a comment");
+        }
+        const qsizetype offset = line.Text.data() - bytes.data();
+        // The settings classes read the file's first line with its byte-order mark still
+        // before it, which its decoding drops: blanks after the mark, and a second mark, stay
+        // in the key.
+        const bool firstLine =
+            markSkipped && std::all_of(bytes.begin(), bytes.begin() + offset,
+                                       [](char ch) { return ch == ' ' || ch == '\t'; });
+        if (firstLine)
+            onValue((ByteOrderMark + bytes.first(offset + line.Equals).toByteArray()).trimmed(),
+                    line.Text.sliced(line.Equals + 1));
+        else
+            onValue(line.Text.first(line.Equals).trimmed(), line.Text.sliced(line.Equals + 1));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -376,12 +460,6 @@ QString textAsReadBack(const QString &text) {
 }
 
 IniParse parseIni(QByteArrayView bytes) {
-    const bool markSkipped = bytes.startsWith("\xef\xbb\xbf");
-    if (markSkipped)
-        bytes = bytes.sliced(3);
-    if (!bytes.isValidUtf8() || !std::all_of(bytes.begin(), bytes.end(), isTextByte))
-        return {false, {}, QObject::tr("it holds bytes that are not text")};
-
     struct Entry {
         QString Section;
         QString Key;
@@ -389,39 +467,21 @@ IniParse parseIni(QByteArrayView bytes) {
     };
     std::vector<Entry> entries;
     QString section; // "" for the general section, else the section's name and a slash
-    qsizetype pos = 0;
-    int lineNumber = 0;
-    IniLine line;
-    while (nextIniLine(bytes, pos, line)) {
-        ++lineNumber;
-        if (line.Text.startsWith('[')) {
-            const qsizetype close = line.Text.indexOf(']');
-            if (close < 0)
-                return {false, {}, QObject::tr("a section header has no closing \"]\"")};
-            const QByteArrayView name = line.Text.sliced(1, close - 1).trimmed();
-            if (name.compare("general", Qt::CaseInsensitive) == 0)
+    const std::optional<QString> problem = scanIni(
+        bytes,
+        [&](QByteArrayView name) {
+            if (isGeneralSection(name))
                 section.clear();
             else if (name.compare("%general", Qt::CaseInsensitive) == 0)
                 section = QString::fromLatin1(name.sliced(1)) + u'/';
             else
                 section = unescapedKey(name) + u'/';
-            continue;
-        }
-        if (line.Equals < 0) {
-            if (line.Text.startsWith('#'))
-                continue;
-            return {false,
-                    {},
-                    QObject::tr("it holds a line that is neither a setting, a section header "
-                                "nor a comment")};
-        }
-        // The settings classes read a key on the file's first line with its byte-order mark
-        // still before it, which its decoding drops: a second mark there stays in the key.
-        QByteArray key = line.Text.first(line.Equals).trimmed().toByteArray();
-        if (markSkipped && line.Text.data() == bytes.data())
-            key.prepend("\xef\xbb\xbf");
-        entries.push_back({section, unescapedKey(key), line.Text.sliced(line.Equals + 1)});
-    }
+        },
+        [&](QByteArrayView key, QByteArrayView value) {
+            entries.push_back({section, unescapedKey(key), value});
+        });
+    if (problem)
+        return {false, {}, *problem};
     // The settings classes gather each section's lines and read the sections in the order of
     // their names: that decides which of two lines for the same key counts.
     std::stable_sort(entries.begin(), entries.end(),
@@ -430,6 +490,36 @@ IniParse parseIni(QByteArrayView bytes) {
     for (const Entry &entry : entries)
         parsed.Values[entry.Section + entry.Key] = entry.Value.toByteArray();
     return parsed;
+}
+
+IniParse findGeneralValues(QByteArrayView bytes, const QStringList &keys) {
+    // A key that is plain ASCII without escapes reads as its bytes: most keys are found or
+    // passed over without being decoded.
+    QSet<QByteArray> plainKeys;
+    for (const QString &key : keys)
+        plainKeys.insert(key.toUtf8());
+    bool general = true;
+    IniParse found{true, {}, {}};
+    const std::optional<QString> problem = scanIni(
+        bytes, [&](QByteArrayView name) { general = isGeneralSection(name); },
+        [&](QByteArrayView key, QByteArrayView value) {
+            if (!general)
+                return;
+            const bool plain = std::all_of(key.begin(), key.end(), [](char ch) {
+                return ch != '%' && ch != '\\' && static_cast<unsigned char>(ch) < 0x80;
+            });
+            // The later of two lines for the same key counts, as in parseIni.
+            if (plain) {
+                if (plainKeys.contains(QByteArray::fromRawData(key.data(), key.size())))
+                    found.Values[QString::fromLatin1(key)] = value.toByteArray();
+                return;
+            }
+            if (const QString decoded = unescapedKey(key); keys.contains(decoded))
+                found.Values[decoded] = value.toByteArray();
+        });
+    if (problem)
+        return {false, {}, *problem};
+    return found;
 }
 
 QByteArray writeIni(const IniValues &values) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -38,13 +39,18 @@ struct IniParse {
     QString Problem; // when not readable: what is wrong, in a player's words
 };
 
-// Reads a settings file as the Qt settings classes do: a UTF-8 byte-order mark at the start,
+// Reads a settings file as the Qt settings classes do: a UTF-8 byte-order mark at the start
+// (blanks after it stay in the first key),
 // lines ending in CR, LF or both, comments after ';' (and whole lines starting with '#'),
 // values carried on over several lines by quotes or a backslash, sections repeated. Not
 // readable: bytes that are not UTF-8 text, control characters other than tab and line ends,
 // a section header without its ']', a line that is neither a comment, a section header nor
 // a value.
 IniParse parseIni(QByteArrayView bytes);
+
+// The values that parseIni would find for these keys of the general section, and only those,
+// without the cost of decoding every other key: a store may hold megabytes of other values.
+IniParse findGeneralValues(QByteArrayView bytes, const QStringList &keys);
 
 // The file that the Qt settings classes write for these values: the general section first,
 // then the others in the order of their names, the keys of each in the order of theirs.

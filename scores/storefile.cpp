@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QObject>
 #include <QRandomGenerator>
@@ -224,21 +225,43 @@ std::optional<HeldLock> tryLock(const QByteArray &lockPath, const QString &store
     return std::optional<HeldLock>(std::in_place, std::move(named), lockPath);
 }
 
+// A lock file that nobody held when it was last looked at, and since when.
+struct UnheldLock {
+    struct stat File {};
+    QElapsedTimer Since;
+};
+
 // Every live holder of the lock holds the system lock on its file. A lock file without one,
 // older than the moment in which the Qt lock classes make a file and lock it, was left by a
 // copy that was killed, and is removed: only while holding its system lock, and only if the
 // name still names that very file, so that no lock that another copy holds or takes meanwhile
-// is ever removed (a holder removes its name before it lets its system lock go). True when the
-// lock is gone or has changed, and worth trying again at once.
-bool removeAbandonedLock(const QByteArray &lockPath, const QString &store) {
+// is ever removed (a holder removes its name before it lets its system lock go). Its date
+// cannot be trusted to tell its age: a clock set back leaves it dated ahead. A lock that looks
+// young is therefore taken over once this save has seen the same file unheld for as long, by
+// its own clock. True when the lock is gone or has changed, and worth trying again at once.
+bool removeAbandonedLock(const QByteArray &lockPath, const QString &store,
+                         std::optional<UnheldLock> &unheld) {
     FileDescriptor fd(::open(lockPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0)
         return errno == ENOENT;
     struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
         return false;
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ageMs(opened) < FreshLockMs)
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
         return false;
+    if (ageMs(opened) < FreshLockMs) {
+        const bool seenBefore = unheld && sameFile(unheld->File, opened) &&
+                                unheld->File.st_mtim.tv_sec == opened.st_mtim.tv_sec &&
+                                unheld->File.st_mtim.tv_nsec == opened.st_mtim.tv_nsec;
+        if (!seenBefore) {
+            unheld.emplace();
+            unheld->File = opened;
+            unheld->Since.start();
+            return false;
+        }
+        if (!unheld->Since.hasExpired(FreshLockMs))
+            return false;
+    }
     struct stat named {};
     if (::lstat(lockPath.constData(), &named) != 0 || !sameFile(named, opened))
         return true;
@@ -276,21 +299,39 @@ StoreFile::StoreFile(QString path)
     : m_path(std::move(path)) {}
 
 QString StoreFile::target() const {
-    QString path = QFileInfo(m_path).absoluteFilePath();
+    QString path = QDir::isAbsolutePath(m_path) ? m_path : QDir::currentPath() + u'/' + m_path;
     for (int hop = 0; hop < MostLinks; ++hop) {
-        const QByteArray native = nativePath(path);
+        // The folder as the system reaches it, each link and ".." of the way taken in turn; a
+        // text that only looks like the path is not enough, for "x/.." need not be where x is.
+        const qsizetype slash = path.lastIndexOf(u'/');
+        char real[PATH_MAX];
+        if (!::realpath(nativePath(slash > 0 ? path.first(slash) : QStringLiteral("/")).constData(),
+                        real))
+            return path;
+        const QString folder = QFile::decodeName(real);
+        const QString here =
+            (folder.endsWith(u'/') ? folder : folder + u'/') + path.sliced(slash + 1);
+        const QByteArray native = nativePath(here);
         struct stat info {};
         if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return path;
+            return here;
         QByteArray link(PATH_MAX, '\0');
         const ssize_t length = ::readlink(native.constData(), link.data(), size_t(link.size()));
         if (length <= 0)
-            return path;
+            return here;
         link.truncate(length);
         // A relative link leads from the folder that holds it.
-        path = QDir::cleanPath(QDir(folderOf(path)).absoluteFilePath(QFile::decodeName(link)));
+        const QString leads = QFile::decodeName(link);
+        path = QDir::isAbsolutePath(leads) ? leads : folder + u'/' + leads;
     }
     throw StoreError(saveFailure(m_path, reasonFor(ELOOP, m_path)));
+}
+
+bool StoreFile::targetInOwnFolder(const QString &file) const {
+    struct stat own {};
+    struct stat reached {};
+    return ::stat(nativePath(folderOf(m_path)).constData(), &own) == 0 &&
+           ::stat(nativePath(folderOf(file)).constData(), &reached) == 0 && sameFile(own, reached);
 }
 
 StoreFile::Contents StoreFile::read() const {
@@ -304,46 +345,74 @@ StoreFile::Contents StoreFile::read() const {
                 {},
                 {},
                 error == EACCES ? QObject::tr("the file cannot be read")
-                                : reasonFor(error, m_path)};
+                                : reasonFor(error, m_path),
+                {}};
     }
+    const auto cannotRead = [](const QString &problem) {
+        return Contents{State::CannotRead, {}, {}, problem, {}};
+    };
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        return {State::CannotRead, {}, {}, reasonFor(errno, m_path)};
+        return cannotRead(reasonFor(errno, m_path));
     if (S_ISDIR(info.st_mode))
-        return {State::CannotRead, {}, {}, reasonFor(EISDIR, m_path)};
+        return cannotRead(reasonFor(EISDIR, m_path));
     if (!S_ISREG(info.st_mode))
-        return {State::CannotRead, {}, {}, QObject::tr("that is not a plain file")};
+        return cannotRead(QObject::tr("that is not a plain file"));
+    const std::pair<quint64, quint64> identity{info.st_dev, info.st_ino};
+    // A file that the store only links to, out of its folder, is the player's own business
+    // unless it is a best-score file: it is never set aside nor written.
+    const QString file = target();
+    const bool ownFolder = targetInOwnFolder(file);
+    const auto unusable = [&](const QString &problem) {
+        if (ownFolder)
+            return Contents{State::NotIni, {}, {}, problem, identity};
+        return Contents{State::NotAStore,
+                        {},
+                        {},
+                        QObject::tr("it is a link to %1, which is not a best-score file").arg(file),
+                        identity};
+    };
     if (info.st_size > LargestStoreBytes)
-        return {State::CannotRead,
-                {},
-                {},
-                QObject::tr("it is far larger than any best-score file (%1 MiB)")
-                    .arg(info.st_size / (1024 * 1024))};
-    QByteArray bytes;
-    char buffer[65536];
+        return unusable(QObject::tr("it is far larger than any best-score file (%1 MiB)")
+                            .arg(info.st_size / (1024 * 1024)));
+    // Read straight into a buffer of the file's size: a store may be megabytes long.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
     for (;;) {
-        const ssize_t length = ::read(fd.get(), buffer, sizeof buffer);
+        if (done == bytes.size()) {
+            if (done > LargestStoreBytes)
+                return cannotRead(QObject::tr("it keeps growing while read"));
+            bytes.resize(done + 65536);
+        }
+        const ssize_t length = ::read(fd.get(), bytes.data() + done, size_t(bytes.size() - done));
         if (length == 0)
             break;
         if (length < 0) {
             if (errno == EINTR)
                 continue;
-            return {State::CannotRead, {}, {}, reasonFor(errno, m_path)};
+            return cannotRead(reasonFor(errno, m_path));
         }
-        if (bytes.size() + length > LargestStoreBytes)
-            return {State::CannotRead, {}, {}, QObject::tr("it keeps growing while read")};
-        bytes.append(buffer, length);
+        done += length;
     }
+    if (done > LargestStoreBytes)
+        return cannotRead(QObject::tr("it keeps growing while read"));
+    bytes.truncate(done);
 
-    IniParse parsed = parseIni(bytes);
-    if (!parsed.Readable)
-        return {State::NotIni, {}, {}, parsed.Problem};
-    Contents contents{State::Readable, {}, std::move(parsed.Values), {}};
-    for (const ScoreValue &value : allScoreValues()) {
-        const QString name = valueName(value);
-        if (const auto found = contents.Lines.find(name); found != contents.Lines.end())
-            contents.StoredValues[name] = decodeIniText(found->second);
-    }
+    static const QStringList OurNames = [] {
+        QStringList names;
+        for (const ScoreValue &value : allScoreValues())
+            names << valueName(value);
+        return names;
+    }();
+    const IniParse found = findGeneralValues(bytes, OurNames);
+    if (!found.Readable)
+        return unusable(found.Problem);
+    Contents contents{State::Readable, {}, std::move(bytes), {}, identity};
+    for (const auto &[name, value] : found.Values)
+        contents.StoredValues[name] = decodeIniText(value);
+    // Another program's settings, such as a git configuration, read as settings too.
+    if (contents.StoredValues.empty() && !ownFolder && !parseIni(contents.Bytes).Values.empty())
+        return unusable({});
     return contents;
 }
 
@@ -359,6 +428,7 @@ void StoreFile::locked(const std::function<void()> &body) const {
     }
     const QByteArray lockPath = nativePath(m_path + QStringLiteral(".lock"));
     const QDeadlineTimer patience(LockPatienceMs);
+    std::optional<UnheldLock> unheld;
     for (;;) {
         if (std::optional<HeldLock> lock = tryLock(lockPath, m_path)) {
             body();
@@ -366,7 +436,7 @@ void StoreFile::locked(const std::function<void()> &body) const {
         }
         if (const auto problem = notALock(lockPath))
             throw StoreError(saveFailure(m_path, *problem));
-        if (removeAbandonedLock(lockPath, m_path))
+        if (removeAbandonedLock(lockPath, m_path, unheld))
             continue;
         if (patience.hasExpired())
             throw StoreError(saveFailure(
@@ -377,8 +447,8 @@ void StoreFile::locked(const std::function<void()> &body) const {
     }
 }
 
-void StoreFile::write(const Contents &base, const Values &values) const {
-    IniValues lines = base.Lines;
+std::optional<QString> StoreFile::write(const Contents &base, const Values &values) const {
+    IniValues lines = parseIni(base.Bytes).Values;
     for (const auto &[name, text] : values) {
         const auto stored = base.StoredValues.find(name);
         if (stored == base.StoredValues.end() || stored->second != text)
@@ -392,32 +462,51 @@ void StoreFile::write(const Contents &base, const Values &values) const {
     const bool exists = ::stat(native.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         throw StoreError(saveFailure(m_path, reasonFor(EISDIR, m_path)));
+    // Only the file that was read is replaced: what stands there now is another.
+    if (exists != base.Identity.has_value() ||
+        (exists && *base.Identity != std::pair<quint64, quint64>(existing.st_dev, existing.st_ino)))
+        throw StoreError(saveFailure(
+            m_path, QObject::tr("it was changed by another program while being saved. Please "
+                                "try again")));
     // Renaming over a read-only file would work, but the player made it read-only.
     if (exists && ::access(native.constData(), W_OK) != 0)
         throw StoreError(saveFailure(m_path, QObject::tr("the file is read-only")));
 
     QByteArray newName;
     FileDescriptor fd = makeNewFile(native, newName, m_path);
-    const auto fail = [&](int error) {
+    const auto fail = [&](const QString &reason) {
         ::unlink(newName.constData());
-        throw StoreError(saveFailure(m_path, reasonFor(error, file)));
+        throw StoreError(saveFailure(m_path, reason));
     };
-    if (exists)
+    if (exists) {
+        // The new file takes the old one's owner and mode: a file of another user's that
+        // would become the player's is not saved at all.
+        struct stat made {};
+        if (::fstat(fd.get(), &made) != 0)
+            fail(reasonFor(errno, file));
+        // A group that the player is not in stays the player's own.
+        if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
+            ::fchown(fd.get(), existing.st_uid, existing.st_gid) != 0 &&
+            made.st_uid != existing.st_uid)
+            fail(QObject::tr("the file belongs to another user"));
         ::fchmod(fd.get(), existing.st_mode & 07777);
+    }
     int error = 0;
     if (!writeAll(fd.get(), bytes, error))
-        fail(error);
+        fail(reasonFor(error, file));
     if (::fsync(fd.get()) != 0)
-        fail(errno);
+        fail(reasonFor(errno, file));
     if (::close(fd.release()) != 0)
-        fail(errno);
+        fail(reasonFor(errno, file));
     if (::rename(newName.constData(), native.constData()) != 0)
-        fail(errno);
+        fail(reasonFor(errno, file));
+    // The file holds the new scores from here on, whatever the disk says next.
     if (const int synced = syncFolder(folderOf(file)))
-        throw StoreError(saveFailure(
-            m_path, QObject::tr("the disk did not confirm the save (%1); the best scores may "
-                                "not be there after the computer is switched off")
-                        .arg(reasonFor(synced, file))));
+        return QObject::tr("The best scores have been saved to %1, but the disk did not confirm "
+                           "the save (%2): they may not be there after the computer is "
+                           "switched off.")
+            .arg(m_path, reasonFor(synced, file));
+    return std::nullopt;
 }
 
 QString StoreFile::keepAside() const {

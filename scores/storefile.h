@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace plimso {
 
@@ -18,7 +20,9 @@ namespace plimso {
 // - a save writes a new file beside the old one, syncs it, renames it over the old and syncs
 //   the folder, so a reader sees either the old or the new file whole, never a torn one, and a
 //   failed save leaves nothing behind that a later save could pick up;
-// - a store that is a symbolic link is written where the link leads, and stays a link.
+// - a store that is a symbolic link is written where the link leads, as the system follows it,
+//   and stays a link; a link that leads out of the store's folder to a file that is not a
+//   best-score file leaves that file alone.
 class StoreFile {
 public:
     // The thirty values of ours that the file holds, as text.
@@ -27,16 +31,21 @@ public:
     enum class State {
         Missing,    // no file yet
         Readable,   // a settings file, whatever else it holds besides our values
-        NotIni,     // not text, or lines that are not settings at all
+        NotIni,     // not text, lines that are not settings at all, or far too large for one
         CannotRead, // the file is there, but cannot be read
+        // The store is a link out of its folder to a file that is not a best-score file (not a
+        // settings file, or one that holds none of the values of ours), which is never touched.
+        NotAStore,
     };
 
     struct Contents {
         State FileState = State::Missing;
         Values StoredValues;
-        // Every value of the file, ours too, as it stands there: what a save keeps.
-        IniValues Lines;
-        QString Problem; // for NotIni and CannotRead: what is wrong, in a player's words
+        // The file as it stands there: a save keeps every value of it that is not ours.
+        QByteArray Bytes;
+        QString Problem; // for NotIni, CannotRead and NotAStore: what is wrong, in a player's words
+        // The file that was read, so that a save replaces that one and no other.
+        std::optional<std::pair<quint64, quint64>> Identity; // device, inode
     };
 
     explicit StoreFile(QString path);
@@ -53,8 +62,9 @@ public:
     // Replaces the file by one holding the lines read in base, with these values of ours: a
     // value equal to what base holds keeps its bytes, a changed one is written as the Qt
     // settings classes write a text. Throws StoreError, and leaves the old file as it was,
-    // when that cannot be done. Call it under the lock.
-    void write(const Contents &base, const Values &values) const;
+    // when that cannot be done. Once the new file has replaced the old one, the save is done:
+    // should the disk then not confirm it, the returned text says so. Call it under the lock.
+    std::optional<QString> write(const Contents &base, const Values &values) const;
 
     // Moves the file to a new name beside it and returns that name. Never replaces a file
     // that has that name, never writes through a link. Throws StoreError.
@@ -65,8 +75,12 @@ public:
     void removeLeftovers() const;
 
 private:
-    // The file that saves replace: the store, or where its link leads.
+    // The file that saves replace: the store, or where its link leads. Each link is read in
+    // the folder that the system reaches through the links before it, so that ".." in a link
+    // leads where it leads for every other program.
     QString target() const;
+    // Whether the file that saves replace lies in the store's own folder.
+    bool targetInOwnFolder(const QString &file) const;
 
     QString m_path;
 };

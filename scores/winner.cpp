@@ -18,6 +18,14 @@
 
 namespace plimso {
 
+namespace {
+
+// Longer than any player's name: the field stops taking letters there, where the player sees
+// it, and a pasted page is cut there too, not at the toolkit's own limit of 32,767.
+constexpr int LongestName = 40;
+
+} // namespace
+
 TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings,
                        const GameState &state, QWidget *parent)
     : QDialog(parent)
@@ -35,6 +43,7 @@ TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings
     m_ownScore = label("LScore");
     m_newBestPanel = static_cast<QFrame *>(made.at("PanelScore"));
     m_nameField = static_cast<QLineEdit *>(made.at("edtScoreName"));
+    m_nameField->setMaxLength(LongestName);
     m_okButton = static_cast<QPushButton *>(made.at("OKButton"));
     label("Label11")->setBuddy(m_nameField);
     connect(m_okButton, &QPushButton::clicked, this, &TfrmWinner::OKButtonClick);
