@@ -309,10 +309,11 @@ bool isAllText(QByteArrayView bytes) {
     constexpr qsizetype Block = 4096;
     for (qsizetype from = 0; from < bytes.size(); from += Block) {
         const QByteArrayView block = bytes.sliced(from, std::min(Block, bytes.size() - from));
-        bool control = false;
+        unsigned char control = 0;
         for (const char ch : block) {
             const auto byte = static_cast<unsigned char>(ch);
-            control |= byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+            control |= static_cast<unsigned char>((byte < 0x20) & (byte != '\t') &
+                                                  (byte != '\n') & (byte != '\r'));
         }
         if (control)
             return false;

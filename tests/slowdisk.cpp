@@ -2,7 +2,8 @@
 // environment: PLIMSO_TEST_FSYNC_MS makes every sync of a file's data wait that many
 // milliseconds first; PLIMSO_TEST_LOCK_CLOSE_MS makes the closing of a lock file that still
 // has its name ("*.lock") return that many milliseconds late, the moment in which a holder that
-// closes its lock before removing it is most easily overtaken; and PLIMSO_TEST_TRACE names a
+// closes its lock before removing it is most easily overtaken; PLIMSO_TEST_FOLDER_SYNC_ERRNO
+// makes every sync of a folder fail with that error number; and PLIMSO_TEST_TRACE names a
 // file that gets a line for each rename ("rename TO") and each sync of a folder ("sync-folder
 // PATH"), in the order they happen.
 #include <cerrno>
@@ -51,29 +52,39 @@ std::string pathOf(int fd) {
     return ::readlink(link, path, sizeof path - 1) > 0 ? path : "";
 }
 
-// Before a sync: a file's data waits, a folder is traced.
-void beforeSync(int fd) {
+// Before a sync: a file's data waits, a folder is traced. The error the sync is to fail with,
+// or 0.
+int beforeSync(int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return;
-    if (S_ISDIR(info.st_mode))
-        trace("sync-folder " + pathOf(fd));
-    else
+        return 0;
+    if (!S_ISDIR(info.st_mode)) {
         pause("PLIMSO_TEST_FSYNC_MS");
+        return 0;
+    }
+    trace("sync-folder " + pathOf(fd));
+    const char *error = std::getenv("PLIMSO_TEST_FOLDER_SYNC_ERRNO");
+    return error ? std::atoi(error) : 0;
+}
+
+int synced(int fd, int (*real)(int)) {
+    if (const int error = beforeSync(fd)) {
+        errno = error;
+        return -1;
+    }
+    return real(fd);
 }
 
 } // namespace
 
 extern "C" int fsync(int fd) {
     static const auto real = next<int (*)(int)>("fsync");
-    beforeSync(fd);
-    return real(fd);
+    return synced(fd, real);
 }
 
 extern "C" int fdatasync(int fd) {
     static const auto real = next<int (*)(int)>("fdatasync");
-    beforeSync(fd);
-    return real(fd);
+    return synced(fd, real);
 }
 
 extern "C" int rename(const char *from, const char *to) {

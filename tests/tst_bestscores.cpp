@@ -137,6 +137,10 @@ private slots:
     void linkedStoreIsWrittenWhereTheLinkLeads_data();
     void linkedStoreIsWrittenWhereTheLinkLeads();
     void playersOwnFilesSurviveAStart();
+    void dotfileManagersLinksAreFollowedAsTheSystemDoes();
+    void linkToAFileThatIsNoStoreLeavesItAlone_data();
+    void linkToAFileThatIsNoStoreLeavesItAlone();
+    void hugeStoreIsKeptAsideAndSavesGoOn();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -830,6 +834,126 @@ void TestBestScores::playersOwnFilesSurviveAStart() {
     QVERIFY(QFileInfo(folder.filePath(lookalike)).isSymLink());
     QVERIFY(!QFileInfo::exists(folder.filePath(leftover)));
     QVERIFY(!QFileInfo::exists(folder.filePath(leftoverLock)));
+}
+
+void TestBestScores::dotfileManagersLinksAreFollowedAsTheSystemDoes() {
+    // home/.config leads into data/config, and the store from there two folders up into
+    // data/dotfiles; read as text, the same link leads to home/dotfiles, which exists too.
+    const QDir top(m_folder->path());
+    for (const char *folder : {"home/dotfiles", "data/config/Kestrane", "data/dotfiles"})
+        QVERIFY(top.mkpath(QLatin1String(folder)));
+    QVERIFY(QFile::link(QStringLiteral("../data/config"), top.filePath("home/.config")));
+    QVERIFY(QFile::link(QStringLiteral("../../dotfiles/Plimso.conf"),
+                        top.filePath("data/config/Kestrane/Plimso.conf")));
+    const QString reached = top.filePath(QStringLiteral("data/dotfiles/Plimso.conf"));
+    writeStore(reached, distinctStore());
+    const QString store = top.filePath(QStringLiteral("home/.config/Kestrane/Plimso.conf"));
+
+    BestScoreTable table(store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    QVERIFY(table.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Ann"), 1).Recorded);
+
+    StoreValues expected = distinctStore();
+    expected["Name5"] = "Ann";
+    expected["Score5"] = "1";
+    COMPARE_VALUES(readStore(reached), expected);
+    QCOMPARE(top.entryList({}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                           QDir::Name),
+             (QStringList{"data", "home"}));
+    QCOMPARE(QDir(top.filePath("home/dotfiles"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList());
+    QVERIFY(QFileInfo(top.filePath("data/config/Kestrane/Plimso.conf")).isSymLink());
+    BestScoreTable next(store);
+    QCOMPARE(next.LoadBestScores(), std::nullopt);
+    QCOMPARE(next.BestScoreFor(Pattern::FiveInARow, 5), (BestScoreEntry{"Ann", "1"}));
+}
+
+void TestBestScores::linkToAFileThatIsNoStoreLeavesItAlone_data() {
+    QTest::addColumn<QByteArray>("foreign");
+    QTest::newRow("an ssh key list") << QByteArray("ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIB7 ann@home\n");
+    QTest::newRow("a git configuration")
+        << QByteArray("[core]\n\trepositoryformatversion = 0\n\tbare = false\n");
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10);
+    QTest::newRow("a file of 17 MiB") << QByteArray(17 * 1024 * 1024, 'x');
+}
+
+void TestBestScores::linkToAFileThatIsNoStoreLeavesItAlone() {
+    QFETCH(QByteArray, foreign);
+    const QString elsewhere = m_folder->filePath(QStringLiteral("ssh"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString players = elsewhere + QStringLiteral("/authorized_keys");
+    writeBytes(players, foreign);
+    QVERIFY(QFile::setPermissions(players, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QDir().mkpath(QFileInfo(m_store).absolutePath()));
+    QVERIFY(QFile::link(players, m_store));
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(players).constData(), &before), 0);
+    const auto unchanged = [&] {
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(players).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QVERIFY(fileBytes(players) == foreign);
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                           QDir::Hidden | QDir::System),
+                 QStringList{"authorized_keys"});
+        QCOMPARE(QFileInfo(m_store).symLinkTarget(), players);
+    };
+
+    BestScoreTable table(m_store);
+    const std::optional<QString> notice = table.LoadBestScores();
+    QVERIFY(notice.has_value());
+    QVERIFY2(notice->contains(players) && notice->contains(QStringLiteral("not a best-score file")),
+             qPrintable(*notice));
+    unchanged();
+    // Play goes on from the defaults; a save is refused, and says why.
+    COMPARE_VALUES(tableContents(table), defaultStore());
+    try {
+        table.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Ann"), 3);
+        QFAIL("the save was not refused");
+    } catch (const StoreError &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("not a best-score file")),
+                 error.what());
+    }
+    QVERIFY_THROWS_EXCEPTION(StoreError, table.ResetBestScores());
+    unchanged();
+    COMPARE_VALUES(tableContents(table), defaultStore());
+
+    // Once the player points the link at a best-score file, the next save goes ahead.
+    const QString dotfile = elsewhere + QStringLiteral("/plimso.ini");
+    QVERIFY(QFile::remove(m_store));
+    QVERIFY(QFile::link(dotfile, m_store));
+    QVERIFY(table.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Ann"), 3).Recorded);
+    QCOMPARE(readStore(dotfile).at("Score5"), QStringLiteral("3"));
+}
+
+void TestBestScores::hugeStoreIsKeptAsideAndSavesGoOn() {
+    QByteArray huge = distinctStoreFile() + "\n[Recent]\n";
+    for (int line = 0; huge.size() <= 17 * 1000 * 1000; ++line)
+        huge += "file" + QByteArray::number(line) + "=/home/ann/letters/a letter.txt\n";
+    writeBytes(m_store, huge);
+
+    BestScoreTable table(m_store);
+    const std::optional<QString> notice = table.LoadBestScores();
+    QVERIFY(notice.has_value());
+    const QStringList kept = keptAside(m_store);
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = QFileInfo(m_store).absoluteDir().filePath(kept.first());
+    QVERIFY2(notice->contains(keptPath), qPrintable(*notice));
+    QVERIFY(fileBytes(keptPath) == huge);
+    COMPARE_VALUES(tableContents(table), defaultStore());
+
+    QVERIFY(table.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Ann"), 3).Recorded);
+    StoreValues expected = defaultStore();
+    expected["Name5"] = "Ann";
+    expected["Score5"] = "3";
+    COMPARE_VALUES(readStore(m_store), expected);
+    table.ResetBestScores();
+    COMPARE_VALUES(readStore(m_store), defaultStore());
+    QCOMPARE(keptAside(m_store).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestBestScores)

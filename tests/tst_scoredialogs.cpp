@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -151,6 +152,7 @@ private slots:
     void newBestIsRecordedAsTyped_data();
     void newBestIsRecordedAsTyped();
     void closeBoxRecordsNothing();
+    void nameStopsAtItsLimit();
     void escapeLeavesTheWinnerDialogOpen_data();
     void escapeLeavesTheWinnerDialogOpen();
     void nameTypedWhileAnotherCopySavedTellsWhoseScoreStands_data();
@@ -597,6 +599,28 @@ void TestScoreDialogs::closeBoxRecordsNothing() {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(fileBytes(m_store), before);
     QCOMPARE(table->BestScoreFor(Pattern::FiveInARow, 5)->Score, QStringLiteral("25"));
+}
+
+void TestScoreDialogs::nameStopsAtItsLimit() {
+    constexpr int Limit = 40;
+    auto table = loadedTable({});
+    m_state.WordCount = 3;
+    TfrmWinner dialog(*table, m_settings, m_state);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *name = child<QLineEdit>(dialog, "edtScoreName");
+    QCOMPARE(QApplication::focusWidget(), name);
+
+    // A page pasted in stops where typing stops, and so does a letter typed after it.
+    const QString page = QString(1'000'000, u'a');
+    QApplication::clipboard()->setText(page);
+    QTest::keySequence(name, QKeySequence::Paste);
+    QCOMPARE(name->text(), page.first(Limit));
+    QTest::keyClicks(name, QStringLiteral("b"));
+    QCOMPARE(name->text(), page.first(Limit));
+    QTest::keyClick(name, Qt::Key_Return);
+    finish(*table, dialog);
+    QCOMPARE(readStore(m_store).at("Name5"), page.first(Limit));
 }
 
 void TestScoreDialogs::escapeLeavesTheWinnerDialogOpen_data() {

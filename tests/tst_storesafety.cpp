@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -122,6 +123,8 @@ private slots:
     void fourCopiesOnASlowDiskLoseNoAcknowledgedBest();
     void keptAsideNoticeSurvivesAFailedWrite();
     void folderIsSyncedAfterTheRename();
+    void unconfirmedSaveIsToldAsDoneAndTaken();
+    void abandonedLockDatedAheadIsTakenOver();
 
 private:
     // The wrapper that runs a writer as a user without root's rights, or nothing when the test
@@ -623,6 +626,49 @@ void TestStoreSafety::folderIsSyncedAfterTheRename() {
     QVERIFY2(lines.indexOf(QStringLiteral("sync-folder ") + QFileInfo(canonical).absolutePath(),
                            renamed + 1) > renamed,
              qPrintable(lines.join(u'|')));
+}
+
+void TestStoreSafety::unconfirmedSaveIsToldAsDoneAndTaken() {
+    QProcessEnvironment failingDisk = QProcessEnvironment::systemEnvironment();
+    failingDisk.insert(QStringLiteral("PLIMSO_TEST_FOLDER_SYNC_ERRNO"), QString::number(EIO));
+    ScriptedWriter writer(m_store, {}, failingDisk);
+    // The load's own first save is not confirmed either, but it is there.
+    const QString loaded = writer.ask(QStringLiteral("load"));
+    QVERIFY2(loaded.startsWith(QStringLiteral("ok ")) &&
+                 loaded.contains(QStringLiteral("have been saved")),
+             qPrintable(loaded));
+    QVERIFY(readStore(m_store) == defaultStore());
+
+    const QString saved = writer.ask(QStringLiteral("record 5 5 Ann 10"));
+    QVERIFY2(saved.startsWith(QStringLiteral("ok ")) &&
+                 saved.contains(QStringLiteral("have been saved to ") + m_store) &&
+                 saved.contains(QStringLiteral("did not confirm")),
+             qPrintable(saved));
+    // The table holds what the file holds, so the next game is judged against it.
+    QCOMPARE(readStore(m_store).at("Score5"), QStringLiteral("10"));
+    QCOMPARE(writer.ask(QStringLiteral("show 5 5")), QStringLiteral("ok Ann 10"));
+    QVERIFY(writer.ask(QStringLiteral("record 5 5 Bo 9")).startsWith(QStringLiteral("ok ")));
+    QCOMPARE(writer.ask(QStringLiteral("show 5 5")), QStringLiteral("ok Bo 9"));
+    QCOMPARE(readStore(m_store).at("Name5"), QStringLiteral("Bo"));
+}
+
+void TestStoreSafety::abandonedLockDatedAheadIsTakenOver() {
+    ScriptedWriter writer(m_store);
+    QCOMPARE(writer.ask(QStringLiteral("load")), QStringLiteral("ok"));
+    // Left by a copy killed while saving, before the clock was set back an hour.
+    const QString lock = m_store + QStringLiteral(".lock");
+    {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(3600),
+                                 QFileDevice::FileModificationTime));
+    }
+    QDeadlineTimer within(1000);
+    QCOMPARE(writer.ask(QStringLiteral("record 5 5 Ann 3"), 8000), QStringLiteral("ok"));
+    QVERIFY2(!within.hasExpired(),
+             qPrintable(QStringLiteral("%1 ms").arg(1000 - within.remainingTime())));
+    QCOMPARE(readStore(m_store).at("Score5"), QStringLiteral("3"));
+    QVERIFY(!QFileInfo::exists(lock));
 }
 
 QTEST_GUILESS_MAIN(TestStoreSafety)

@@ -60,7 +60,7 @@ constexpr int gridLeft = 7, gridTop = 15, gridRight = 242, gridBottom = 200;
 
 class FreshHome {
 public:
-    FreshHome() {
+    explicit FreshHome(const std::shared_ptr<const std::string> &store) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "plimso-start-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
@@ -69,6 +69,11 @@ public:
         std::filesystem::create_directory(m_path / ".config");
         std::filesystem::create_directory(m_path / "runtime");
         std::filesystem::permissions(m_path / "runtime", std::filesystem::perms::owner_all);
+        if (store) {
+            std::filesystem::create_directory(m_path / ".config" / "Kestrane");
+            std::ofstream(m_path / ".config" / "Kestrane" / "Plimso.conf", std::ios::binary)
+                << *store;
+        }
     }
     ~FreshHome() {
         std::error_code ignored;
@@ -247,6 +252,7 @@ public:
     Session(VirtualDisplay &display, const Desktop &desktop, const Program &program)
         : m_display(display)
         , m_program(program)
+        , m_home(program.store)
         , m_running(program, environmentFor(display, desktop, m_home, program), errorLog()) {
         m_watch.pid = m_running.pid();
     }
@@ -355,6 +361,22 @@ void pressUntil(Session &session, Window window, const std::function<bool()> &do
 }
 
 } // namespace
+
+std::string bestScoreStore(std::size_t bytes) {
+    std::string store = "[General]\n";
+    for (const char *pattern : {"4", "5", "Out", "X", "Box"})
+        for (const char *length : {"", "6", "7"})
+            store += std::string("Name") + pattern + length + "=Kestrane\nScore" + pattern +
+                     length + "=25\n";
+    // Sections of a hundred recent files each, as a program that shares the file might keep.
+    for (int section = 0; store.size() < bytes; ++section) {
+        store += "\n[Recent" + std::to_string(section) + "]\n";
+        for (int file = 0; file < 100; ++file)
+            store += "file" + std::to_string(file) + "=/home/player/Documents/letters/file " +
+                     std::to_string(section * 100 + file) + " of the year.txt\n";
+    }
+    return store;
+}
 
 LaunchResult measureLaunch(VirtualDisplay &display, const Desktop &desktop,
                            const Program &program) {

@@ -6,6 +6,7 @@
 #include "desktop.h"
 #include "virtualdisplay.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ struct Program {
     bool startOnly = false;
     // Stops at the first paint: only the times to the map and the paint and the CPU time.
     bool toFirstPaint = false;
+    // What the game finds as its best-score store in the fresh home folder; none when null.
+    std::shared_ptr<const std::string> store;
 };
+
+// A best-score store as the game writes it at its first start, followed by other programs'
+// values until it is at least `bytes` long.
+std::string bestScoreStore(std::size_t bytes);
 
 struct LaunchResult {
     double mappedMs = 0;  // launch to the top-level window mapped

@@ -10,12 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+constexpr std::size_t BigStoreBytes = 15'000'000;
 
 using startup::LaunchResult;
 using startup::Program;
@@ -204,6 +207,18 @@ void printTable(const Entry &game, const Entry &bare, const Entry &edit, const E
     printLimit("idle, minimised: game", minimised, "ms/s", "<= 0.02", minimised <= 0.02, targets);
 }
 
+// The first paint with a store grown to 15 MB against the same game's with a store of its own
+// thirty values: the window stays blank while the store is read.
+void printStoreRow(const Entry &normalStore, const Entry &bigStore, Targets &targets) {
+    if (normalStore.starts.runs.empty()) {
+        std::printf("\n(--start-rounds 0: the first paint with a 15 MB store not measured)\n");
+        return;
+    }
+    std::printf("\n%-38s %17s  %17s  %6s\n", "", "15 MB store", "normal store", "15 MB/");
+    printRow("launch to first paint (ms)", bigStore.starts, normalStore.starts,
+             &LaunchResult::paintedMs, targets, "<= 1.50", 1.50);
+}
+
 void measureBoxes(startup::VirtualDisplay &display, const startup::Desktop &desktop,
                   const Program &game, const Options &options, Targets &targets) {
     const std::string what = "private dirty memory after " + std::to_string(options.boxes) +
@@ -246,6 +261,13 @@ int main(int argc, char **argv) {
     gameLaunched.program.fromLauncher = true;
     Entry bareLaunched{options.bare, {}, {}};
     bareLaunched.program.fromLauncher = true;
+    // The game's start with the store that it writes itself, and with one that other programs'
+    // values have grown to 15 MB: timed to the first paint only.
+    Entry normalStore{options.game, {}, {}};
+    normalStore.program.store = std::make_shared<const std::string>(startup::bestScoreStore(0));
+    Entry bigStore{options.game, {}, {}};
+    bigStore.program.store =
+        std::make_shared<const std::string>(startup::bestScoreStore(BigStoreBytes));
     std::vector<Entry *> order = {&game, &bare, &edit, &gameLaunched, &bareLaunched};
     // The bare window with a line edit is the yardstick of idle only.
     if (options.startOnly)
@@ -271,6 +293,11 @@ int main(int argc, char **argv) {
         // the bus has started what it starts on demand.
         for (const Entry *entry : order)
             startup::measureLaunch(display, desktop, entry->program);
+        for (const Entry *entry : {&normalStore, &bigStore}) {
+            Program toPaint = entry->program;
+            toPaint.toFirstPaint = true;
+            startup::measureLaunch(display, desktop, toPaint);
+        }
 
         std::mt19937 shuffler(options.seed);
         for (int round = 0; round < options.rounds; ++round) {
@@ -283,7 +310,8 @@ int main(int argc, char **argv) {
         }
         std::fprintf(stderr, "\n");
 
-        std::vector<Entry *> starting = {&game, &bare, &gameLaunched, &bareLaunched};
+        std::vector<Entry *> starting = {&game,         &bare,        &gameLaunched,
+                                         &bareLaunched, &normalStore, &bigStore};
         for (int round = 0; round < options.startRounds; ++round) {
             std::shuffle(starting.begin(), starting.end(), shuffler);
             for (Entry *entry : starting) {
@@ -298,6 +326,7 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "\n");
 
         printTable(game, bare, edit, gameLaunched, bareLaunched, options.startOnly, targets);
+        printStoreRow(normalStore, bigStore, targets);
         if (!options.startOnly) {
             // The key travels through the X server and back, as a player's would.
             const double guess = game.series.median(&LaunchResult::guessRepaintMs);
