@@ -2,10 +2,12 @@
 // that follows decides between loading the file and putting it aside, and when a save finds it
 // in place of the store it loaded. Nothing may crash, hang or grow without bound; every failure
 // is one of ours with a short message; what the window shows at once is what the load then
-// gives; the table always agrees with the store; and a file put aside is kept whole.
+// gives, however the file comes in pieces; the table always agrees with the store; and a file
+// put aside is kept whole.
 #include "fuzzsupport.h"
 
 #include "scores/bestscores.h"
+#include "scores/inicodec.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -125,6 +127,39 @@ void checkScores(const BestScoreTable &table) {
     }
 }
 
+// The window reads a large store a piece at a time: wherever the pieces end, it finds what a
+// reading of the whole file finds.
+void requireSameInPieces(QByteArrayView input) {
+    QStringList names;
+    for (const ScoreValue &value : allScoreValues())
+        names << valueName(value);
+    const IniParse whole = findGeneralValues(input, names);
+    qsizetype given = 0;
+    int pieces = 0;
+    const IniParse inPieces = findGeneralValues(
+        [&](QByteArray &buffer) {
+            // Pieces of one to seven bytes, longer only when a line is longer, as the store's
+            // reading grows them.
+            const qsizetype piece = std::max<qsizetype>(1 + pieces++ % 7, buffer.size());
+            const QByteArrayView next = input.sliced(given, std::min(piece, input.size() - given));
+            buffer += next;
+            given += next.size();
+            return !next.isEmpty();
+        },
+        names);
+    require(whole.Readable == inPieces.Readable && whole.Values == inPieces.Values &&
+                whole.Problem == inPieces.Problem,
+            [&] {
+                return QStringLiteral("read in pieces, the file is %1 (%2) with %3 values of "
+                                      "ours; read whole, %4 (%5) with %6")
+                    .arg(QLatin1String(inPieces.Readable ? "readable" : "unreadable"),
+                         inPieces.Problem)
+                    .arg(inPieces.Values.size())
+                    .arg(QLatin1String(whole.Readable ? "readable" : "unreadable"), whole.Problem)
+                    .arg(whole.Values.size());
+            });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -133,6 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString path = scratch.storePath();
     writeFile(path, input);
     const TimeLimit limit;
+    requireSameInPieces(input);
 
     // The window opens on what the store holds, and loads it once it is on the screen.
     BestScoreTable table(path);

@@ -200,7 +200,7 @@ std::optional<QString> BestScoreTable::LoadBestScores() {
     file.removeLeftovers();
     // Until the store is read, and if it cannot be, every value reads as missing.
     takeValues({});
-    const StoreFile::Contents contents = file.read();
+    const StoreFile::Contents contents = file.read(StoreFile::Keep::ValuesOnly);
     const std::optional<StoreFile::Values> stored = usableValues(contents);
     if (!stored) // it counts as empty, but its defaults are not written over what it may hold
         throw StoreError(saveFailure(file.path(), contents.Problem));
@@ -218,7 +218,8 @@ std::optional<QString> BestScoreTable::LoadBestScores() {
 }
 
 void BestScoreTable::ReadBestScores() {
-    std::optional<StoreFile::Values> values = usableValues(StoreFile(storeLocation()).read());
+    std::optional<StoreFile::Values> values =
+        usableValues(StoreFile(storeLocation()).read(StoreFile::Keep::ValuesOnly));
     if (!values) {
         takeValues({});
         return;

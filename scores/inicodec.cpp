@@ -2,12 +2,14 @@
 
 #include <QObject>
 #include <QSet>
-#include <QStringList>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -55,6 +57,25 @@ bool isLineMark(char ch) {
     return LineMarks[static_cast<unsigned char>(ch)];
 }
 
+// Where the first byte from i on stands that the cutting of lines looks at, or the end. A store
+// may hold megabytes of other programs' values: sixteen bytes are passed over at a time.
+qsizetype nextLineMark(QByteArrayView data, qsizetype i) {
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    for (; i + qsizetype(sizeof(Bytes)) <= data.size(); i += qsizetype(sizeof(Bytes))) {
+        Bytes bytes;
+        std::memcpy(&bytes, data.data() + i, sizeof bytes);
+        const auto marks = (bytes == '=') | (bytes == '\n') | (bytes == '\r') | (bytes == '\\') |
+                           (bytes == '"') | (bytes == ';');
+        std::uint64_t halves[2];
+        std::memcpy(halves, &marks, sizeof halves);
+        if (halves[0] | halves[1])
+            break;
+    }
+    while (i < data.size() && !isLineMark(data[i]))
+        ++i;
+    return i;
+}
+
 // One line as the settings classes cut the file into lines: a line break inside quotes or after
 // a backslash does not end it, a ';' outside quotes ends it (and a line starting with one is
 // a comment), line breaks and blanks before it are skipped. equals is where its first '='
@@ -73,10 +94,7 @@ bool nextIniLine(QByteArrayView data, qsizetype &pos, IniLine &line) {
         ++start;
     qsizetype i = start;
     while (i < size) {
-        // A store may hold megabytes of other programs' values: the bytes that mean nothing to
-        // the cutting are passed over in a tight loop.
-        while (i < size && !isLineMark(data[i]))
-            ++i;
+        i = nextLineMark(data, i);
         if (i == size)
             break;
         const char ch = data[i++];
@@ -312,8 +330,8 @@ bool isAllText(QByteArrayView bytes) {
         unsigned char control = 0;
         for (const char ch : block) {
             const auto byte = static_cast<unsigned char>(ch);
-            control |= static_cast<unsigned char>((byte < 0x20) & (byte != '\t') &
-                                                  (byte != '\n') & (byte != '\r'));
+            control |= static_cast<unsigned char>((byte < 0x20) & (byte != '\t') & (byte != '\n') &
+                                                  (byte != '\r'));
         }
         if (control)
             return false;
@@ -329,45 +347,79 @@ bool isGeneralSection(QByteArrayView name) {
 
 // Walks the lines of a settings file as the settings classes read it, and calls onSection with
 // the name of each section header, trimmed, and onValue with the key of each value as it stands
-// before its "=" and the bytes after it. The problem that makes the file unreadable, or nothing.
+// before its "=" and the bytes after it; both views last until the next call. The file is the
+// buffer, followed by what readMore appends to it, if given, a piece at a time until it returns
+// false: lines already read are then let go. The problem that makes the file unreadable, or
+// nothing.
 template <typename OnSection, typename OnValue>
-std::optional<QString> scanIni(QByteArrayView bytes, OnSection onSection, OnValue onValue) {
-    const bool markSkipped = bytes.startsWith(ByteOrderMark);
-    if (markSkipped)
-        bytes = bytes.sliced(3);
-    if (!bytes.isValidUtf8() || !isAllText(bytes))
-        return QObject::tr("it holds bytes that are not text");
-
-    qsizetype pos = 0;
-    IniLine line;
-    while (nextIniLine(bytes, pos, line)) {
+std::optional<QString> scanIni(QByteArray &buffer, const IniReader &readMore, OnSection onSection,
+                               OnValue onValue) {
+    bool more = bool(readMore);
+    while (more && buffer.size() < ByteOrderMark.size())
+        more = readMore(buffer);
+    const bool markSkipped = buffer.startsWith(ByteOrderMark);
+    const qsizetype textStart = markSkipped ? ByteOrderMark.size() : 0;
+    qsizetype pos = textStart;     // where the next line is cut
+    qsizetype checked = textStart; // the bytes before this are text
+    bool firstLine = true;         // the buffer then still starts where the file starts
+    // A line that is no setting: told only if all bytes are text, as bytes are checked first.
+    std::optional<QString> problem;
+    const auto lineProblem = [&](const IniLine &line) -> std::optional<QString> {
         if (line.Text.startsWith('[')) {
             const qsizetype close = line.Text.indexOf(']');
             if (close < 0)
                 return QObject::tr("a section header has no closing \"]\"");
             onSection(line.Text.sliced(1, close - 1).trimmed());
-            continue;
+            return std::nullopt;
         }
         if (line.Equals < 0) {
             if (line.Text.startsWith('#'))
-                continue;
+                return std::nullopt;
             return QObject::tr(
                 "it holds a line that is neither a setting, a section header nor a comment");
         }
-        const qsizetype offset = line.Text.data() - bytes.data();
+        const qsizetype offset = line.Text.data() - buffer.constData();
         // The settings classes read the file's first line with its byte-order mark still
         // before it, which its decoding drops: blanks after the mark, and a second mark, stay
         // in the key.
-        const bool firstLine =
-            markSkipped && std::all_of(bytes.begin(), bytes.begin() + offset,
-                                       [](char ch) { return ch == ' ' || ch == '\t'; });
-        if (firstLine)
-            onValue((ByteOrderMark + bytes.first(offset + line.Equals).toByteArray()).trimmed(),
-                    line.Text.sliced(line.Equals + 1));
-        else
-            onValue(line.Text.first(line.Equals).trimmed(), line.Text.sliced(line.Equals + 1));
+        const bool afterMark = firstLine && markSkipped &&
+                               std::all_of(buffer.cbegin() + textStart, buffer.cbegin() + offset,
+                                           [](char ch) { return ch == ' ' || ch == '\t'; });
+        const QByteArrayView key = afterMark ? QByteArrayView(buffer).first(offset + line.Equals)
+                                             : line.Text.first(line.Equals);
+        onValue(key.trimmed(), line.Text.sliced(line.Equals + 1));
+        return std::nullopt;
+    };
+    const auto isText = [&](qsizetype from, qsizetype to) {
+        const QByteArrayView bytes = QByteArrayView(buffer).sliced(from, to - from);
+        return bytes.isValidUtf8() && isAllText(bytes);
+    };
+    for (;;) {
+        IniLine line;
+        qsizetype next = pos;
+        // A line that reaches the end of the buffer may go on in the next piece.
+        while (!problem && nextIniLine(buffer, next, line) && (next < buffer.size() || !more)) {
+            problem = lineProblem(line);
+            firstLine = false;
+            pos = next;
+        }
+        if (!more)
+            break;
+        if (problem)
+            pos = buffer.size(); // what is left is only checked for being text
+        // Whole lines end at a line break: no character of several bytes is cut.
+        if (!isText(checked, pos))
+            return QObject::tr("it holds bytes that are not text");
+        if (!firstLine) {
+            buffer.remove(0, pos);
+            pos = 0;
+        }
+        checked = pos;
+        more = readMore(buffer);
     }
-    return std::nullopt;
+    if (!isText(checked, buffer.size()))
+        return QObject::tr("it holds bytes that are not text");
+    return problem;
 }
 
 } // namespace
@@ -468,8 +520,10 @@ IniParse parseIni(QByteArrayView bytes) {
     };
     std::vector<Entry> entries;
     QString section; // "" for the general section, else the section's name and a slash
+    // The bytes stay where they are, and so do the values' views into them.
+    QByteArray whole = QByteArray::fromRawData(bytes.data(), bytes.size());
     const std::optional<QString> problem = scanIni(
-        bytes,
+        whole, {},
         [&](QByteArrayView name) {
             if (isGeneralSection(name))
                 section.clear();
@@ -493,7 +547,9 @@ IniParse parseIni(QByteArrayView bytes) {
     return parsed;
 }
 
-IniParse findGeneralValues(QByteArrayView bytes, const QStringList &keys) {
+namespace {
+
+IniParse findGeneralValues(QByteArray &buffer, const IniReader &readMore, const QStringList &keys) {
     // A key that is plain ASCII without escapes reads as its bytes: most keys are found or
     // passed over without being decoded.
     QSet<QByteArray> plainKeys;
@@ -502,7 +558,7 @@ IniParse findGeneralValues(QByteArrayView bytes, const QStringList &keys) {
     bool general = true;
     IniParse found{true, {}, {}};
     const std::optional<QString> problem = scanIni(
-        bytes, [&](QByteArrayView name) { general = isGeneralSection(name); },
+        buffer, readMore, [&](QByteArrayView name) { general = isGeneralSection(name); },
         [&](QByteArrayView key, QByteArrayView value) {
             if (!general)
                 return;
@@ -521,6 +577,18 @@ IniParse findGeneralValues(QByteArrayView bytes, const QStringList &keys) {
     if (problem)
         return {false, {}, *problem};
     return found;
+}
+
+} // namespace
+
+IniParse findGeneralValues(QByteArrayView bytes, const QStringList &keys) {
+    QByteArray whole = QByteArray::fromRawData(bytes.data(), bytes.size());
+    return findGeneralValues(whole, {}, keys);
+}
+
+IniParse findGeneralValues(const IniReader &readMore, const QStringList &keys) {
+    QByteArray buffer;
+    return findGeneralValues(buffer, readMore, keys);
 }
 
 QByteArray writeIni(const IniValues &values) {

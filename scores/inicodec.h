@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 
 namespace plimso {
@@ -51,6 +52,13 @@ IniParse parseIni(QByteArrayView bytes);
 // The values that parseIni would find for these keys of the general section, and only those,
 // without the cost of decoding every other key: a store may hold megabytes of other values.
 IniParse findGeneralValues(QByteArrayView bytes, const QStringList &keys);
+
+// Hands a file on a piece at a time: appends the next piece to the buffer, and returns false
+// once the file is at its end.
+using IniReader = std::function<bool(QByteArray &buffer)>;
+
+// The same for a file read a piece at a time, so that a large one never stands whole in memory.
+IniParse findGeneralValues(const IniReader &readMore, const QStringList &keys);
 
 // The file that the Qt settings classes write for these values: the general section first,
 // then the others in the order of their names, the keys of each in the order of theirs.

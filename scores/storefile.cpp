@@ -39,6 +39,8 @@ constexpr qint64 FreshLockMs = 200;
 constexpr qint64 LeftoverAgeMs = 10 * 60 * 1000;
 // No best-score file comes near this; reading a larger one would only stall the game.
 constexpr qint64 LargestStoreBytes = 16 * 1024 * 1024;
+// What one read of the store asks for: small enough to stay in the processor's cache.
+constexpr qsizetype PieceBytes = 256 * 1024;
 // What the names of this game's own new files have after the name of the file they replace
 // (or of the lock), before eight random letters and digits: a player names no file so.
 const QString NewFileMark = QStringLiteral(".plimso-new-");
@@ -334,7 +336,7 @@ bool StoreFile::targetInOwnFolder(const QString &file) const {
            ::stat(nativePath(folderOf(file)).constData(), &reached) == 0 && sameFile(own, reached);
 }
 
-StoreFile::Contents StoreFile::read() const {
+StoreFile::Contents StoreFile::read(Keep keep) const {
     // A pipe at the store's name must not stop the game waiting for a writer.
     FileDescriptor fd(::open(nativePath(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -344,8 +346,7 @@ StoreFile::Contents StoreFile::read() const {
         return {State::CannotRead,
                 {},
                 {},
-                error == EACCES ? QObject::tr("the file cannot be read")
-                                : reasonFor(error, m_path),
+                error == EACCES ? QObject::tr("the file cannot be read") : reasonFor(error, m_path),
                 {}};
     }
     const auto cannotRead = [](const QString &problem) {
@@ -375,36 +376,57 @@ StoreFile::Contents StoreFile::read() const {
     if (info.st_size > LargestStoreBytes)
         return unusable(QObject::tr("it is far larger than any best-score file (%1 MiB)")
                             .arg(info.st_size / (1024 * 1024)));
-    // Read straight into a buffer of the file's size: a store may be megabytes long.
-    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
-    qsizetype done = 0;
-    for (;;) {
-        if (done == bytes.size()) {
-            if (done > LargestStoreBytes)
-                return cannotRead(QObject::tr("it keeps growing while read"));
-            bytes.resize(done + 65536);
-        }
-        const ssize_t length = ::read(fd.get(), bytes.data() + done, size_t(bytes.size() - done));
-        if (length == 0)
-            break;
-        if (length < 0) {
-            if (errno == EINTR)
-                continue;
-            return cannotRead(reasonFor(errno, m_path));
-        }
-        done += length;
-    }
-    if (done > LargestStoreBytes)
-        return cannotRead(QObject::tr("it keeps growing while read"));
-    bytes.truncate(done);
-
+    // Appends what the next read gives, up to piece bytes; false at the end of the file, or
+    // once it has grown past any store, or on a failure, whose error is kept.
+    int error = 0;
+    qint64 total = 0;
+    bool growing = false;
+    const auto readMore = [&](QByteArray &buffer, qsizetype piece) {
+        const qsizetype at = buffer.size();
+        buffer.resize(at + piece);
+        ssize_t length = 0;
+        do
+            length = ::read(fd.get(), buffer.data() + at, size_t(piece));
+        while (length < 0 && errno == EINTR);
+        error = length < 0 ? errno : 0;
+        buffer.truncate(at + std::max<ssize_t>(length, 0));
+        total += std::max<ssize_t>(length, 0);
+        growing = total > LargestStoreBytes;
+        return length > 0 && !growing;
+    };
     static const QStringList OurNames = [] {
         QStringList names;
         for (const ScoreValue &value : allScoreValues())
             names << valueName(value);
         return names;
     }();
-    const IniParse found = findGeneralValues(bytes, OurNames);
+    QByteArray bytes;
+    IniParse found;
+    // A file that the store links to out of its folder is looked at whole: it may be another
+    // program's settings.
+    if (keep == Keep::ValuesOnly && ownFolder) {
+        // A piece at a time, so that a store of megabytes never stands whole in memory, where
+        // its fresh pages would cost more than reading it.
+        found = findGeneralValues(
+            [&](QByteArray &buffer) {
+                return readMore(buffer, std::max(PieceBytes, buffer.size()));
+            },
+            OurNames);
+    } else {
+        // Straight into a buffer of the file's size.
+        bytes.reserve(qsizetype(info.st_size) + 1);
+        const auto room = [&] {
+            return bytes.capacity() > bytes.size() ? bytes.capacity() - bytes.size() : PieceBytes;
+        };
+        while (readMore(bytes, room())) {
+        }
+        if (!error && !growing)
+            found = findGeneralValues(bytes, OurNames);
+    }
+    if (growing)
+        return cannotRead(QObject::tr("it keeps growing while read"));
+    if (error)
+        return cannotRead(reasonFor(error, m_path));
     if (!found.Readable)
         return unusable(found.Problem);
     Contents contents{State::Readable, {}, std::move(bytes), {}, identity};

@@ -52,8 +52,11 @@ public:
 
     const QString &path() const { return m_path; }
 
+    // What a read keeps of the file: its bytes are needed only by a save.
+    enum class Keep { ValuesOnly, WholeFile };
+
     // Needs no lock: a save replaces the file whole.
-    Contents read() const;
+    Contents read(Keep keep = Keep::WholeFile) const;
 
     // Runs body while holding the lock. Throws StoreError when the lock cannot be had within a
     // few seconds or cannot be made at all.

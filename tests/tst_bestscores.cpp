@@ -857,8 +857,7 @@ void TestBestScores::dotfileManagersLinksAreFollowedAsTheSystemDoes() {
     expected["Name5"] = "Ann";
     expected["Score5"] = "1";
     COMPARE_VALUES(readStore(reached), expected);
-    QCOMPARE(top.entryList({}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                           QDir::Name),
+    QCOMPARE(top.entryList({}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
              (QStringList{"data", "home"}));
     QCOMPARE(QDir(top.filePath("home/dotfiles"))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
@@ -871,7 +870,8 @@ void TestBestScores::dotfileManagersLinksAreFollowedAsTheSystemDoes() {
 
 void TestBestScores::linkToAFileThatIsNoStoreLeavesItAlone_data() {
     QTest::addColumn<QByteArray>("foreign");
-    QTest::newRow("an ssh key list") << QByteArray("ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIB7 ann@home\n");
+    QTest::newRow("an ssh key list")
+        << QByteArray("ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIB7 ann@home\n");
     QTest::newRow("a git configuration")
         << QByteArray("[core]\n\trepositoryformatversion = 0\n\tbare = false\n");
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10);
@@ -897,8 +897,8 @@ void TestBestScores::linkToAFileThatIsNoStoreLeavesItAlone() {
         QCOMPARE(after.st_uid, before.st_uid);
         QCOMPARE(after.st_gid, before.st_gid);
         QVERIFY(fileBytes(players) == foreign);
-        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                           QDir::Hidden | QDir::System),
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                           QDir::System),
                  QStringList{"authorized_keys"});
         QCOMPARE(QFileInfo(m_store).symLinkTarget(), players);
     };
