@@ -65,11 +65,14 @@ public:
     // Fills the table from the store and writes the defaults where the store is new, or those
     // of the six- and seven-letter entries that it lacks where it has no "Name46". Whatever
     // else a settings file holds is kept. A store file that is not a settings file at all (not
-    // text, or lines that are none of settings, section headers and comments) is moved aside,
-    // never overwritten, and the load goes on as with an empty store; the result then tells the
-    // player where the old file was kept (and so does the failure, should the save then fail).
-    // The save operations below do the same should such a file appear later. New files that
-    // killed saves left behind are removed first.
+    // text, or lines that are none of settings, section headers and comments, or 16 MiB and
+    // more) is moved aside, never overwritten, and the load goes on as with an empty store; the
+    // result then tells the player where the old file was kept (and so does the failure, should
+    // the save then fail). The save operations below do the same should such a file appear
+    // later. A store that links out of its folder to a file that is not a best-score file
+    // leaves that file alone: the table takes the defaults, the result says why, and every save
+    // fails saying so until the link is mended. The result also tells of a save that the disk
+    // did not confirm. New files that killed saves left behind are removed first.
     std::optional<QString> LoadBestScores();
 
     // Fills the table as LoadBestScores would, defaults included, but writes nothing and

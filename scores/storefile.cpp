@@ -429,7 +429,7 @@ StoreFile::Contents StoreFile::read(Keep keep) const {
         return cannotRead(reasonFor(error, m_path));
     if (!found.Readable)
         return unusable(found.Problem);
-    Contents contents{State::Readable, {}, std::move(bytes), {}, identity};
+    Contents contents{State::Readable, {}, std::move(bytes), {}, identity, keep};
     for (const auto &[name, value] : found.Values)
         contents.StoredValues[name] = decodeIniText(value);
     // Another program's settings, such as a git configuration, read as settings too.
@@ -470,6 +470,8 @@ void StoreFile::locked(const std::function<void()> &body) const {
 }
 
 std::optional<QString> StoreFile::write(const Contents &base, const Values &values) const {
+    // Without the file's bytes, every line that is not ours would be lost.
+    Q_ASSERT(base.Kept == Keep::WholeFile);
     IniValues lines = parseIni(base.Bytes).Values;
     for (const auto &[name, text] : values) {
         const auto stored = base.StoredValues.find(name);

@@ -38,6 +38,9 @@ public:
         NotAStore,
     };
 
+    // What a read keeps of the file: its bytes are needed only by a save.
+    enum class Keep { ValuesOnly, WholeFile };
+
     struct Contents {
         State FileState = State::Missing;
         Values StoredValues;
@@ -46,14 +49,13 @@ public:
         QString Problem; // for NotIni, CannotRead and NotAStore: what is wrong, in a player's words
         // The file that was read, so that a save replaces that one and no other.
         std::optional<std::pair<quint64, quint64>> Identity; // device, inode
+        // Only a read that kept the whole file can be the base of a save.
+        Keep Kept = Keep::WholeFile;
     };
 
     explicit StoreFile(QString path);
 
     const QString &path() const { return m_path; }
-
-    // What a read keeps of the file: its bytes are needed only by a save.
-    enum class Keep { ValuesOnly, WholeFile };
 
     // Needs no lock: a save replaces the file whole.
     Contents read(Keep keep = Keep::WholeFile) const;
@@ -64,7 +66,8 @@ public:
 
     // Replaces the file by one holding the lines read in base, with these values of ours: a
     // value equal to what base holds keeps its bytes, a changed one is written as the Qt
-    // settings classes write a text. Throws StoreError, and leaves the old file as it was,
+    // settings classes write a text; base is a read that kept the whole file. Throws
+    // StoreError, and leaves the old file as it was,
     // when that cannot be done. Once the new file has replaced the old one, the save is done:
     // should the disk then not confirm it, the returned text says so. Call it under the lock.
     std::optional<QString> write(const Contents &base, const Values &values) const;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace plimso;
 using namespace storefixture;
@@ -141,6 +142,7 @@ private slots:
     void linkToAFileThatIsNoStoreLeavesItAlone_data();
     void linkToAFileThatIsNoStoreLeavesItAlone();
     void hugeStoreIsKeptAsideAndSavesGoOn();
+    void anotherUsersStoreKeepsItsOwner();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -954,6 +956,29 @@ void TestBestScores::hugeStoreIsKeptAsideAndSavesGoOn() {
     table.ResetBestScores();
     COMPARE_VALUES(readStore(m_store), defaultStore());
     QCOMPARE(keptAside(m_store).size(), 1);
+}
+
+void TestBestScores::anotherUsersStoreKeepsItsOwner() {
+    if (::geteuid() != 0)
+        QSKIP("Only root can write another user's file.");
+    // Root's store leads to the best-score file of another user, who must still own it.
+    const QString dotfiles = m_folder->filePath(QStringLiteral("nobodys"));
+    const QString target = dotfiles + QStringLiteral("/Plimso.conf");
+    writeStore(target, distinctStore());
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+    QVERIFY(QDir().mkpath(QFileInfo(m_store).absolutePath()));
+    QVERIFY(QFile::link(target, m_store));
+
+    BestScoreTable table(m_store);
+    QCOMPARE(table.LoadBestScores(), std::nullopt);
+    QVERIFY(table.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Ann"), 1).Recorded);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_uid, uid_t(65534));
+    QCOMPARE(after.st_gid, gid_t(65534));
+    QCOMPARE(after.st_mode & 07777, mode_t(0600));
+    QCOMPARE(readStore(target).at("Score5"), QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(TestBestScores)
