@@ -203,14 +203,15 @@ struct ValueEnd {
     bool Quoted = false; // trailing blanks then count
     bool InQuotes = false;
     bool DanglingBackslash = false; // a backslash with nothing after it
+    bool LastEscaped = false;       // the last byte stands after a backslash
 };
 
 ValueEnd scanValue(QByteArrayView value) {
     ValueEnd end;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == '\\') {
-            if (i + 1 == value.size())
-                end.DanglingBackslash = true;
+            end.DanglingBackslash = i + 1 == value.size();
+            end.LastEscaped = i + 2 == value.size();
             ++i;
         } else if (value[i] == '"') {
             end.Quoted = true;
@@ -241,16 +242,21 @@ QByteArray sealedValue(QByteArrayView raw) {
         // an empty line ends the value.
         return sealed + '\n';
     }
-    if (end.Quoted)
-        return sealed;
-    qsizetype length = sealed.size();
-    while (length > 0 && (sealed[length - 1] == ' ' || sealed[length - 1] == '\t'))
-        --length;
-    // A blank right after a backslash is escaped, and counts.
-    if (length < sealed.size() && length > 0 && sealed[length - 1] == '\\' &&
-        scanValue(sealed.first(length)).DanglingBackslash)
-        ++length;
-    sealed.truncate(length);
+    if (!end.Quoted) {
+        qsizetype length = sealed.size();
+        while (length > 0 && (sealed[length - 1] == ' ' || sealed[length - 1] == '\t'))
+            --length;
+        // A blank right after a backslash is escaped, and counts.
+        if (length < sealed.size() && length > 0 && sealed[length - 1] == '\\' &&
+            scanValue(sealed.first(length)).DanglingBackslash)
+            ++length;
+        sealed.truncate(length);
+    }
+    // An escaped carriage return at the very end would pair with the line break after it, and
+    // the value would take the next line in; an escaped line feed stands for the same nothing,
+    // and pairs with no line feed.
+    if (sealed.endsWith('\r') && scanValue(sealed).LastEscaped)
+        sealed.back() = '\n';
     return sealed;
 }
 
@@ -405,16 +411,17 @@ std::optional<QString> scanIni(QByteArray &buffer, const IniReader &readMore, On
         }
         if (!more)
             break;
-        if (problem)
-            pos = buffer.size(); // what is left is only checked for being text
-        // Whole lines end at a line break: no character of several bytes is cut.
-        if (!isText(checked, pos))
-            return QObject::tr("it holds bytes that are not text");
-        if (!firstLine) {
-            buffer.remove(0, pos);
-            pos = 0;
+        // Whole lines end at a line break: no character of several bytes is cut. After a line
+        // that is no setting, the rest is only read, to be checked for being text at the end.
+        if (!problem) {
+            if (!isText(checked, pos))
+                return QObject::tr("it holds bytes that are not text");
+            if (!firstLine) {
+                buffer.remove(0, pos);
+                pos = 0;
+            }
+            checked = pos;
         }
-        checked = pos;
         more = readMore(buffer);
     }
     if (!isText(checked, buffer.size()))
