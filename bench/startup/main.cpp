@@ -81,9 +81,10 @@ void printLimit(const char *what, double value, const char *unit, const char *ta
 
 struct Options {
     int rounds = 11;
-    // Further rounds that launch the four start-ups only to their first paint. A median of a
-    // dozen launches moves by several hundredths from run to run, as much as a start-up target
-    // allows; these quick launches make the figures to the first paint steady enough to judge.
+    // Further rounds that launch the four start-ups, and the game with its two stores, only to
+    // their first paint. A median of a dozen launches moves by several hundredths from run to
+    // run, as much as a start-up target allows; these quick launches make the figures to the
+    // first paint steady enough to judge.
     int startRounds = 0;
     int boxes = 300;
     int boxLaunches = 3;
@@ -215,6 +216,8 @@ void printStoreRow(const Entry &normalStore, const Entry &bigStore, Targets &tar
         return;
     }
     std::printf("\n%-38s %17s  %17s  %6s\n", "", "15 MB store", "normal store", "15 MB/");
+    std::printf("%-38s %8s %8s  %8s %8s  %6s   %s\n", "", "median", "min", "median", "min",
+                "normal", "target");
     printRow("launch to first paint (ms)", bigStore.starts, normalStore.starts,
              &LaunchResult::paintedMs, targets, "<= 1.50", 1.50);
 }
@@ -283,8 +286,9 @@ int main(int argc, char **argv) {
         std::printf("Start-up on a virtual desktop (%s: openbox and a private session bus): %d "
                     "rounds of the game and the bare window, plain,%s and both started by a "
                     "launcher, in an order shuffled each round (--seed %u); then %d rounds of "
-                    "the four start-ups to their first paint only, counted in the lines of the "
-                    "map and the first paint\n",
+                    "the four start-ups and of the game with a store of its own and one of "
+                    "15 MB to their first paint only, counted in the lines of the map and the "
+                    "first paint and in the line of the stores\n",
                     display.name().c_str(), options.rounds,
                     options.startOnly ? "" : " with a line edit,", options.seed,
                     options.startRounds);
