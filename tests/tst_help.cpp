@@ -52,6 +52,7 @@ private slots:
 
     void helpFileLiesBesideTheProgram();
     void windowIsNonModal();
+    void escapeClosesTheWindow();
     void opensAtTopic_data();
     void opensAtTopic();
     void linksLeadToTopicsOfTheFile();
@@ -132,6 +133,15 @@ void TestHelp::windowIsNonModal() {
     QVERIFY(!m_window->isModal());
     QCOMPARE(m_window->windowModality(), Qt::NonModal);
     QVERIFY(!browser()->accessibleName().isEmpty());
+}
+
+void TestHelp::escapeClosesTheWindow() {
+    // The help tells a new player that Escape closes it.
+    m_window->showTopic(helpFilePath(buildBinDir), QStringLiteral("Contents"));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(QApplication::focusWidget(), browser());
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!m_window->isVisible());
 }
 
 void TestHelp::opensAtTopic_data() {
