@@ -23,6 +23,10 @@ namespace {
 // Longer than any player's name: the field stops taking letters there, where the player sees
 // it, and a pasted page is cut there too, not at the toolkit's own limit of 32,767.
 constexpr int LongestName = 40;
+// X sends each repeat of a held key as a release and a press at one moment, and Qt marks the
+// two as a repeat only when it reads them together; read apart, they come as a plain release
+// and a plain press a moment later. No hand lifts a key and presses it again that fast.
+constexpr qint64 FreshPressAfterMs = 40;
 
 } // namespace
 
@@ -48,10 +52,14 @@ TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings
     label("Label11")->setBuddy(m_nameField);
     connect(m_okButton, &QPushButton::clicked, this, &TfrmWinner::OKButtonClick);
     setTabOrder(m_okButton, m_nameField);
+    // The focus is always on one of these two, and each sees a key before the dialog does.
+    m_okButton->installEventFilter(this);
+    m_nameField->installEventFilter(this);
 }
 
 void TfrmWinner::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
+        m_sinceEnterReleased.invalidate();
         centreOnScreen(this);
         try {
             FormActivate();
@@ -69,6 +77,21 @@ void TfrmWinner::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool TfrmWinner::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    const auto *key = type == QEvent::KeyPress || type == QEvent::KeyRelease
+                          ? static_cast<const QKeyEvent *>(event)
+                          : nullptr;
+    if (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (type == QEvent::KeyRelease)
+            m_sinceEnterReleased.start();
+        else if (key->isAutoRepeat() || (m_sinceEnterReleased.isValid() &&
+                                         m_sinceEnterReleased.elapsed() < FreshPressAfterMs))
+            return true; // neither the field nor the button sees a repeat, nor the dialog
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmWinner::FormActivate() {

@@ -7,6 +7,7 @@
 #include "scores/bestscores.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QFrame;
 class QLabel;
@@ -36,6 +37,10 @@ protected:
     // Escape does nothing here: the dialog has no Cancel, and a slip of the key must not throw
     // a new best away. Only "OK" and the close box end it.
     void keyPressEvent(QKeyEvent *event) override;
+    // Enter held down to press the Continue that won repeats into the dialog as it opens: only
+    // a fresh press of Enter presses "OK", so that the held key neither closes the dialog
+    // before the player has seen it nor records a new best under whatever the name field holds.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormActivate();
@@ -54,6 +59,8 @@ private:
     QFrame *m_newBestPanel; // PanelScore
     QLineEdit *m_nameField; // edtScoreName
     QPushButton *m_okButton;
+    // Since Enter last went up in this showing: a press that follows at once is a repeat.
+    QElapsedTimer m_sinceEnterReleased;
 };
 
 } // namespace plimso

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -153,8 +154,8 @@ private slots:
     void newBestIsRecordedAsTyped();
     void closeBoxRecordsNothing();
     void nameStopsAtItsLimit();
-    void escapeLeavesTheWinnerDialogOpen_data();
-    void escapeLeavesTheWinnerDialogOpen();
+    void escapeOrAHeldEnterLeavesTheWinnerDialogOpen_data();
+    void escapeOrAHeldEnterLeavesTheWinnerDialogOpen();
     void nameTypedWhileAnotherCopySavedTellsWhoseScoreStands_data();
     void nameTypedWhileAnotherCopySavedTellsWhoseScoreStands();
     void secondNewBestOffersTheFirstName();
@@ -623,27 +624,56 @@ void TestScoreDialogs::nameStopsAtItsLimit() {
     QCOMPARE(readStore(m_store).at("Name5"), page.first(Limit));
 }
 
-void TestScoreDialogs::escapeLeavesTheWinnerDialogOpen_data() {
+void TestScoreDialogs::escapeOrAHeldEnterLeavesTheWinnerDialogOpen_data() {
     QTest::addColumn<int>("score");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("new best, in the name") << 3 << "edtScoreName";
-    QTest::newRow("no new best, on OK") << 30 << "OKButton";
+    QTest::addColumn<int>("key");
+    // What the window system delivers: for a held key its repeats, each a release and a press.
+    QTest::addColumn<QList<bool>>("repeatFlags");
+    const QList<bool> once;
+    // Qt marks both halves of a repeat when it reads them together, neither when it reads the
+    // press a moment after the release.
+    const QList<bool> held{true, true, true, true};
+    const QList<bool> heldAndReadApart{true, true, false, false, true, true};
+    const int escape = Qt::Key_Escape;
+    const int enter = Qt::Key_Return;
+    QTest::newRow("Escape, new best, in the name") << 3 << "edtScoreName" << escape << once;
+    QTest::newRow("Escape, no new best, on OK") << 30 << "OKButton" << escape << once;
+    // The Enter that pressed the winning Continue, held down, repeats into the dialog.
+    QTest::newRow("held Enter, new best, in the name") << 3 << "edtScoreName" << enter << held;
+    QTest::newRow("held Enter, no new best, on OK") << 30 << "OKButton" << enter << held;
+    QTest::newRow("held keypad Enter, on OK") << 30 << "OKButton" << int(Qt::Key_Enter) << held;
+    QTest::newRow("held Enter read apart, new best, in the name")
+        << 3 << "edtScoreName" << enter << heldAndReadApart;
+    QTest::newRow("held Enter read apart, on OK") << 30 << "OKButton" << enter << heldAndReadApart;
 }
 
-void TestScoreDialogs::escapeLeavesTheWinnerDialogOpen() {
+void TestScoreDialogs::escapeOrAHeldEnterLeavesTheWinnerDialogOpen() {
     QFETCH(int, score);
     QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QList<bool>, repeatFlags);
     auto table = loadedTable({});
     m_state.WordCount = score;
     TfrmWinner dialog(*table, m_settings, m_state);
     int result = -1;
-    // Shown modally, as after a win: Escape, then the name and Enter.
+    // Shown modally, as after a win: the key, then the name and a fresh Enter.
     QTimer::singleShot(0, &dialog, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (repeatFlags.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        const Qt::KeyboardModifiers keypad =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        for (qsizetype i = 0; i < repeatFlags.size(); ++i) {
+            QKeyEvent half(i % 2 == 0 ? QEvent::KeyRelease : QEvent::KeyPress, key, keypad,
+                           QStringLiteral("\r"), repeatFlags.at(i));
+            QApplication::sendEvent(dialog.focusWidget(), &half);
+        }
         QVERIFY(dialog.isVisible());
         QTest::keyClicks(child<QWidget>(dialog, "edtScoreName"), QStringLiteral("Ann"));
+        // A hand that lifts Enter takes longer than this to press it again.
+        QTest::qWait(100);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     QTimer::singleShot(5000, &dialog, [&] { dialog.done(result); });
