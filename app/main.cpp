@@ -1,5 +1,6 @@
 // Plimso: Word Bingo for one or two players at one computer.
 #include "frmMain.h"
+#include "look/accessible.h"
 #include "look/deferredicon.h"
 #include "look/look.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[]) {
     // One heap for every thread: what Qt's own threads leave behind (the display's event
     // reader, the bus connection) then does not hold a heap of its own all run long.
     mallopt(M_ARENA_MAX, 1);
+    plimso::stayReadableWhateverReaderStarts();
     QApplication app(argc, argv);
     QApplication::setApplicationName(plimso::ApplicationTitle);
     QApplication::setOrganizationName(QStringLiteral("Kestrane"));

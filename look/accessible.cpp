@@ -229,6 +229,18 @@ void present(QWidget *widget, Presentation presentation) {
 
 } // namespace
 
+void stayReadableWhateverReaderStarts() {
+    // Qt's bridge to the accessibility bus reads the bus's status once, as the application
+    // starts: on a desktop where accessibility is off until a screen reader turns it on (a new
+    // user's), a reader started later finds no game on the bus, and Qt 6.4 offers no way to
+    // join it later. So the game joins the bus from its start, as GTK programs do, and stays on
+    // it whatever the status says, across a restart of the reader too. A desktop without the
+    // bus, and what a player sees, are unchanged.
+    constexpr const char *AlwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+    if (!qEnvironmentVariableIsSet(AlwaysOn))
+        qputenv(AlwaysOn, "1");
+}
+
 void installAccessibleFactory(QAccessible::InterfaceFactory factory) {
     static QList<QAccessible::InterfaceFactory> installed;
     if (installed.contains(factory))

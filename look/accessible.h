@@ -10,6 +10,10 @@ class QWidget;
 
 namespace plimso {
 
+// Makes the game readable by a screen reader that starts after it, or starts again while it
+// runs; called before the application object is made.
+void stayReadableWhateverReaderStarts();
+
 // Adds a factory of the game's own accessible interfaces, once however often it is called.
 void installAccessibleFactory(QAccessible::InterfaceFactory factory);
 

@@ -87,14 +87,15 @@ class Orca:
     """Orca on the session's display and buses, in a process namespace of its own where the
     system allows one: Orca refuses to start while it sees another Orca of the same user."""
 
-    def __init__(self, home):
+    def __init__(self, home, name="orca"):
         if shutil.which("orca") is None:
             raise Skip("Orca is not installed")
         prefs = os.path.join(home, "orca-settings")
         os.makedirs(prefs, exist_ok=True)
         shutil.copy(os.path.join(HERE, "orca-customizations.py"), prefs)
-        self.log_path = os.path.join(home, "orca.log")
-        self.output_path = os.path.join(home, "orca.out")
+        # An Orca started again writes a log of its own: `name` tells them apart.
+        self.log_path = os.path.join(home, name + ".log")
+        self.output_path = os.path.join(home, name + ".out")
         open(self.log_path, "w").close()
         isolate = ["unshare", "--user", "--map-current-user", "--pid", "--fork",
                    "--mount-proc", "--kill-child=TERM"]
@@ -208,12 +209,15 @@ class Listener:
         wait_for("the focus on Continue", lambda: game.has_focus(button))
         return button
 
-    def play_word(self, guesses_left, word_number):
+    def play_word(self, guesses_left, word_number, between_guesses=None):
         """Guesses until the word is found, five guesses are used or `guesses_left` run out;
-        returns the number of guesses made."""
+        returns the number of guesses made. `between_guesses`, where given, is called before
+        every guess but the first."""
         game = self.game
         candidates = list(self.words)
         for guess_number in range(1, min(5, guesses_left) + 1):
+            if between_guesses and guess_number > 1:
+                between_guesses()
             guess = self.random.choice(candidates)
             wait_for("the focus in the guess field", lambda: game.has_focus(game.field))
             type_word(guess)
@@ -283,9 +287,10 @@ def tally(entries, verdict):
     return sum(1 for entry in entries if entry[2] == verdict)
 
 
-def start_game(game_path):
+def start_game(game_path, env=None):
+    """Starts the game, in `env` where given, and gives its window the focus."""
     # The sanitizer build leaves out what the accessibility bus's own library keeps at exit.
-    env = dict(os.environ)
+    env = dict(os.environ if env is None else env)
     env["LSAN_OPTIONS"] = "suppressions=%s%s" % (
         os.path.join(HERE, "lsan.supp"), ":" + env["LSAN_OPTIONS"] if env.get(
             "LSAN_OPTIONS") else "")

@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+"""Starts the game on a desktop where accessibility is off, as it is for a new user, then Orca,
+and checks that the game becomes readable: a guess's verdict must be spoken. Orca is then
+stopped and started again, as after a crash or a restart from its key, and the next guess's
+verdict must be spoken too. Run inside session.sh, whose fresh HOME is a new user's.
+
+The game is started without what session.sh sets to force Qt's accessibility on, so that it
+learns of the screen reader only as it would on a real desktop: from the accessibility bus's
+status. Skipped, by exit status 77, where Orca is missing or cannot start.
+
+    orca_late_start.py GAME WORDLIST_SOURCE SEED
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+from orca_speech import SKIP, Listener, Orca, Skip, start_game, unsaid
+from play_over_atspi import Failure, Game, check, load_words, wait_for
+
+# Set by session.sh so that Qt is accessible from its start; a new user's desktop has neither.
+FORCED_ON = ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY")
+
+
+def accessibility_status():
+    """The accessibility bus's own status: whether accessibility, and a screen reader, are on."""
+    output = subprocess.run(
+        ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+         "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.GetAll",
+         "org.a11y.Status"], check=True, capture_output=True, text=True).stdout
+    return {key: "'%s': <true>" % key in output for key in ("IsEnabled", "ScreenReaderEnabled")}
+
+
+def play(game_path, words_source, seed):
+    status = accessibility_status()
+    check(not any(status.values()), "accessibility is on before any screen reader started "
+          "(%s), so the game would be readable from its start" % status)
+    env = {k: v for k, v in os.environ.items() if k not in FORCED_ON}
+    game_process = start_game(game_path, env)
+    orcas = []
+    try:
+        # The game is settled, and silent, before the screen reader comes.
+        time.sleep(1)
+        orcas.append(Orca(os.environ["HOME"], "orca-first"))
+        started = time.monotonic()
+        game = Game(game_process.pid)
+        print("the game was on the accessibility bus %.1f s after Orca started"
+              % (time.monotonic() - started))
+        listener = Listener(game, orcas[-1].log, load_words(words_source), seed)
+        wait_for("the focus in the guess field", lambda: game.has_focus(game.field))
+
+        def restart_orca():
+            orcas[-1].stop()
+            orcas.append(Orca(os.environ["HOME"], "orca-again"))
+            listener.log = orcas[-1].log
+            listener.heard_up_to = 0
+
+        made = listener.play_word(2, 1, restart_orca)
+        if made == 1:
+            # The first guess found the word: the restart comes before the next word's guess.
+            restart_orca()
+            listener.play_word(1, 2)
+        orcas[-1].ask_to_stop()
+        game.press(game.menu_item(r"^Exit$"))
+        try:
+            code = game_process.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game did not close from its menu")
+        check(code == 0, "the game ended with status %d" % code)
+    finally:
+        if game_process.poll() is None:
+            game_process.kill()
+        for orca in orcas:
+            orca.stop()
+    spoken = []
+    for orca in orcas:
+        orca.log.read()
+        spoken += orca.log.spoken
+    missing = unsaid(spoken, listener.expected)
+    check(not missing, "Orca did not say, in order: %s" % "; ".join(
+        "%s: %r" % (what, text) for what, text, _ in missing))
+    check(not any(orca.log.dead for orca in orcas), "Orca held objects the game had taken "
+          "away: %s" % [orca.log.dead[:3] for orca in orcas])
+    print("Orca started after the game, and started again, said all %d news: %s"
+          % (len(listener.expected), "; ".join(text for _, text, _ in listener.expected)))
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+        return 2
+    game_path, words_source, seed = sys.argv[1:]
+    try:
+        play(game_path, words_source, int(seed))
+    except Skip as skip:
+        print("SKIP: %s" % skip)
+        return SKIP
+    except Failure as failure:
+        print("FAIL: %s" % failure, file=sys.stderr)
+        game_log = os.path.join(os.environ["HOME"], "game.log")
+        if os.path.exists(game_log):
+            print("--- game output ---\n" + open(game_log, errors="replace").read(),
+                  file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
