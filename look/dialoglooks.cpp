@@ -199,19 +199,26 @@ std::span<const ControlRow> winnerLayout() {
 
 WinnerCaptions winnerCaptions(int player, const GameSettings &settings, const QString &bestName,
                               const QString &bestScore, int ownScore) {
+    // A screen reader reads the labels of a dialog that opens only where they hold three words
+    // or more, in their order on the screen: each spoken name says what it is in three words
+    // at least, and holds the text shown, so that the dialog is heard whole.
     WinnerCaptions captions{
-        .BestName = {bestName, QObject::tr("Best score holder: %1").arg(bestName)},
+        .Congratulations = QObject::tr("Congratulations"),
+        .BestName = {bestName, QObject::tr("Best score, name: %1").arg(bestName)},
         .BestScore = {bestScore, QObject::tr("Best score: %1").arg(bestScore)},
         .OwnScore = {QString::number(ownScore),
                      QObject::tr("Your score: %1").arg(QString::number(ownScore))},
     };
     if (player == 1 || player == 2) {
         const QString caption = playerCaption(player);
-        captions.Player = {caption, QObject::tr("Winner: %1").arg(caption)};
+        // "Congratulations" and the winner read as one line, which is spoken once, with the
+        // label that begins it.
+        captions.Congratulations = QObject::tr("Congratulations, %1").arg(caption);
+        captions.Player = {caption, caption};
     }
     if (patternLook(settings.GamePattern)) {
         const QString title = winnerTitle(settings.GamePattern);
-        captions.Game = {title, gameTitleSpoken(title)};
+        captions.Game = {title, QObject::tr("Game won: %1").arg(title)};
     }
     if (wordLengthLook(settings.WordLength)) {
         const QString title = wordLengthTitle(settings.WordLength);

@@ -31,6 +31,7 @@ std::span<const ControlRow> winnerLayout();
 // score's holder and score as the store holds them, and the winner's own score. A player,
 // pattern or word length outside the game's tables shows nothing.
 struct WinnerCaptions {
+    QString Congratulations; // what the label "Congratulations" is spoken as
     std::optional<Caption> Player = std::nullopt;
     std::optional<Caption> Game = std::nullopt;
     std::optional<Caption> Length = std::nullopt;

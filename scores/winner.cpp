@@ -39,6 +39,7 @@ TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings
     setUpDialogFrame(this, WinnerFrame);
     const Controls made = buildControls(winnerLayout(), this, {});
     const auto label = [&](const char *name) { return static_cast<QLabel *>(made.at(name)); };
+    m_congratulations = label("Label1");
     m_winner = label("LPlayer");
     m_game = label("GameName");
     m_wordLength = label("GameLength");
@@ -108,6 +109,7 @@ void TfrmWinner::FormActivate() {
         if (caption)
             setCaption(label, caption->Text, caption->Spoken);
     };
+    setSpokenName(m_congratulations, captions.Congratulations);
     show(m_winner, captions.Player);
     show(m_game, captions.Game);
     show(m_wordLength, captions.Length);

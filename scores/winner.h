@@ -50,14 +50,15 @@ private:
     const GameSettings &m_settings;
     const GameState &m_state;
 
-    QLabel *m_winner;       // LPlayer
-    QLabel *m_game;         // GameName
-    QLabel *m_wordLength;   // GameLength
-    QLabel *m_bestName;     // BestScoreName
-    QLabel *m_bestScore;    // BestScore
-    QLabel *m_ownScore;     // LScore
-    QFrame *m_newBestPanel; // PanelScore
-    QLineEdit *m_nameField; // edtScoreName
+    QLabel *m_congratulations; // Label1
+    QLabel *m_winner;          // LPlayer
+    QLabel *m_game;            // GameName
+    QLabel *m_wordLength;      // GameLength
+    QLabel *m_bestName;        // BestScoreName
+    QLabel *m_bestScore;       // BestScore
+    QLabel *m_ownScore;        // LScore
+    QFrame *m_newBestPanel;    // PanelScore
+    QLineEdit *m_nameField;    // edtScoreName
     QPushButton *m_okButton;
     // Since Enter last went up in this showing: a press that follows at once is a repeat.
     QElapsedTimer m_sinceEnterReleased;

@@ -8,6 +8,7 @@
 #include "storefixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -120,6 +122,35 @@ template <typename T> T *child(QWidget &parent, const char *name) {
 QString labelText(QWidget &parent, const char *name) {
     QLabel *label = child<QLabel>(parent, name);
     return label ? label->text() : QStringLiteral("<missing>");
+}
+
+// The showing labels of a dialog in the order a sighted player reads them: by line, then from
+// the left.
+QList<QLabel *> labelsInReadingOrder(QWidget &dialog) {
+    QList<QLabel *> labels;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->isVisible())
+            labels << label;
+    }
+    std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) {
+        const QPoint pa = a->mapToGlobal(QPoint(0, 0));
+        const QPoint pb = b->mapToGlobal(QPoint(0, 0));
+        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+    });
+    return labels;
+}
+
+// What a screen reader reads of a dialog's labels as the dialog opens, in their order: Orca
+// reads the names of the labels that label nothing and hold three words or more.
+QStringList readAsTheDialogOpens(QWidget &dialog) {
+    QStringList read;
+    for (QLabel *label : labelsInReadingOrder(dialog)) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        const QString name = iface->text(QAccessible::Name);
+        if (iface->relations().isEmpty() && name.split(u' ', Qt::SkipEmptyParts).size() >= 3)
+            read << name;
+    }
+    return read;
 }
 
 QString cellText(QWidget &dialog, int page, int row, int column) {
@@ -506,6 +537,16 @@ void TestScoreDialogs::winnerShowsTheGame() {
     QTEST(labelText(dialog, "BestScore"), "best");
     QCOMPARE(labelText(dialog, "LScore"), QString::number(score));
     QVERIFY(!child<QWidget>(dialog, "PanelScore")->isVisible());
+
+    // Every text shown is heard as the dialog opens, in the order it is read on the screen.
+    const QString heard = readAsTheDialogOpens(dialog).join(u' ');
+    qsizetype at = 0;
+    for (QLabel *label : labelsInReadingOrder(dialog)) {
+        const qsizetype found = heard.indexOf(label->text(), at, Qt::CaseInsensitive);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1 (%2) is not heard in order in: %3")
+                                            .arg(label->text(), label->objectName(), heard)));
+        at = found + label->text().size();
+    }
 }
 
 void TestScoreDialogs::nameFieldOnlyForANewBest_data() {

@@ -517,6 +517,20 @@ def check_player_two_card_shows(game):
     print("player 2's card reads as showing and visible once shown, with its numbers")
 
 
+def heard_as_it_opens(dialog):
+    """What a reader reads of a dialog as it opens, from what it is given: the dialog's name,
+    the names of the showing labels that label nothing and hold three words or more (fewer
+    Orca leaves out), by line and from the left, then the description."""
+    def place(obj):
+        extents = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.y, extents.x
+
+    labels = sorted((o for o in pyatspi.findAllDescendants(dialog, lambda o: o is not None)
+                     if o.getRole() == pyatspi.ROLE_LABEL and Game.showing(o)), key=place)
+    return [dialog.name] + [o.name for o in labels if not o.getRelationSet()
+                            and len((o.name or "").split()) >= 3] + [dialog.description]
+
+
 def play_to_a_win(player_of, game):
     """Plays a two-player game with both free squares until a player wins."""
     # Both players' free squares, player 1's menu first.
@@ -556,6 +570,16 @@ def play_to_a_win(player_of, game):
                   % (winner.description, told))
             player_of.news_checked += 1
             print("player %d won with word %d: %s" % (player, meter_word(game), told))
+            # Every text of the dialog, in the order it is read on the screen: the labels
+            # "Name:" and "Score:" are heard with the values they stand before.
+            heard = heard_as_it_opens(winner)
+            expected = [r"We Have A Winner", r"Congratulations, Player %d" % player,
+                        r"Best Score For This Game", r"Game won: 5 In-A-Row", r"5 Letter Words",
+                        r"Best score, name: .*", r"Best score: \d+", r"Your Score For This Game",
+                        r"Your score: %d" % meter_word(game), re.escape(told)]
+            check(len(heard) == len(expected) and all(
+                re.fullmatch(e, h) for e, h in zip(expected, heard)),
+                "the winner dialog is heard as %r" % heard)
             ok = [o for o in pyatspi.findAllDescendants(winner, lambda o: o is not None)
                   if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "OK"]
             check(len(ok) == 1, "the winner dialog has %d OK buttons" % len(ok))
