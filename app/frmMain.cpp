@@ -151,6 +151,32 @@ void TForm1::startNewGame() {
 void TForm1::tellInGuessField(const Move &move) {
     m_lastMove = move;
     m_newsToTell = true;
+    m_newsHeard = false;
+}
+
+void TForm1::newsFocusMoved(QWidget *before, QWidget *now) {
+    // The focus leaving for another program, or another window of this one, leaves the news
+    // to be read on the way back; moving on within the game, to a dialog say, it was heard.
+    const auto inTheGame = [this](QWidget *widget) {
+        for (QWidget *window = widget ? widget->window() : nullptr; window;
+             window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+            if (window == this)
+                return true;
+        }
+        return false;
+    };
+    if (before && before == m_edtGuess && now != m_edtGuess && inTheGame(now))
+        forgetHeardNews();
+    if (now && now->window() == this) {
+        m_focusJustLanded = now;
+        QTimer::singleShot(0, this, [this] { m_focusJustLanded = nullptr; });
+    }
+}
+
+void TForm1::forgetHeardNews() {
+    m_newsHeard = true;
+    if (m_edtGuess)
+        setSpokenDescription(m_edtGuess, QString());
 }
 
 void TForm1::focusGuessField() {
@@ -371,13 +397,15 @@ void TForm1::renderNews() {
     // description when the focus arrives.
     QWidget *carrier = newsControl();
     const QString before = carrier->accessibleDescription();
-    setSpokenDescription(m_edtGuess, moveSpoken(m_lastMove, m_settings, m_state));
+    setSpokenDescription(m_edtGuess,
+                         m_newsHeard ? QString() : moveSpoken(m_lastMove, m_settings, m_state));
     setSpokenDescription(
         m_btnPanelYes, m_state.PanelYesVisible ? foundWordSpoken(m_settings, m_state) : QString());
     setSpokenDescription(m_btnPanelSorry, m_state.PanelSorryVisible
                                               ? failedWordSpoken(m_settings, m_state)
                                               : QString());
-    if (m_newsToTell || carrier->accessibleDescription() != before)
+    if ((m_newsToTell || carrier->accessibleDescription() != before) &&
+        !carrier->accessibleDescription().isEmpty() && carrier != m_focusJustLanded)
         tellDescription(carrier);
     m_newsToTell = false;
 }

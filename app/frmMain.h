@@ -104,6 +104,9 @@ private:
     QWidget *makeGuessField(QWidget *parent);
     void bindControls(const Controls &made);
     void buildMenu();
+    // Follows the focus for the news: see m_newsHeard and m_focusJustLanded.
+    void newsFocusMoved(QWidget *before, QWidget *now);
+    void forgetHeardNews();
     QMenu *addMenu(QMenuBar *bar, const MenuRow &row);
     // A menu item connected to its handler, and a checkable one; `caption` stands in for the
     // row's own where the caption is worked out.
@@ -196,6 +199,14 @@ private:
     Move m_lastMove;
     // A move has news that the next render tells, where the focus is.
     bool m_newsToTell = false;
+    // The field's news has been heard: the focus left the field, or a menu opened over it,
+    // since. The focus coming back without a new move then reads the field alone, not the
+    // same news again.
+    bool m_newsHeard = false;
+    // The control the focus landed on since the events were last handled. A reader reads the
+    // description of a control as the focus lands on it, once the handler under way is done:
+    // telling it the news as well would say the news twice.
+    QPointer<QWidget> m_focusJustLanded;
     // Where the focus was before the menu bar took it, and whether a menu opened since the
     // last menu command.
     QPointer<QWidget> m_focusBeforeMenu;

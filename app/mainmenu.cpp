@@ -79,7 +79,10 @@ QMenu *TForm1::addMenu(QMenuBar *bar, const MenuRow &row) {
     auto *menu = new CheckMarkMenu(QObject::tr(row.Caption), bar);
     bar->addMenu(menu);
     menu->setObjectName(QLatin1String(row.Name));
-    connect(menu, &QMenu::aboutToShow, this, [this] { m_menuOpened = true; });
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        m_menuOpened = true;
+        forgetHeardNews();
+    });
     return menu;
 }
 
@@ -106,6 +109,7 @@ void TForm1::buildMenu() {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
             if (now == menuBar() && before && before != menuBar() && before->window() == this)
                 m_focusBeforeMenu = before;
+            newsFocusMoved(before, now);
         });
 
     QMenu *file = addMenu(bar, FileMenuRow);

@@ -56,6 +56,8 @@ inline QString missingGuess(const plimso::TForm1 &window) {
 inline void typeGuess(const plimso::TForm1 &window, const QString &guess) {
     QTest::keyClicks(guessField(window), guess);
     QTest::keyClick(guessField(window), Qt::Key_Return);
+    // A player's next key comes after the events of this one have been handled.
+    QCoreApplication::processEvents();
 }
 
 } // namespace windowfixture

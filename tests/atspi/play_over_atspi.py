@@ -446,6 +446,25 @@ def check_quiet_actions(game, player):
         check(not hidden, "%s renamed the hidden card's cells: %s" % (what, hidden))
         print("events: %s: %d, %d of them names that changed" % (what, len(sent), len(renamed)))
 
+    # A menu closed with Escape, and an option chosen that is already set, start nothing: the
+    # field, where the focus comes back, tells nothing and reads no news again.
+    for what, path in (("Escape out of a menu", ["alt+p", "Escape", "Escape"]),
+                       ("the option already set", ["alt+g", "Return"])):
+        mark = len(game.events)
+        for key in path:
+            keys(key)
+            if key.startswith("alt+"):
+                wait_for("a menu to open for " + what, lambda: game.open_menus())
+        wait_for("the menus to close after " + what, lambda: not game.open_menus())
+        wait_for("the focus in the guess field after " + what,
+                 lambda: game.has_focus(game.field))
+        pump(0.5)
+        told = [text for source, text in game.told_since(mark) if source == game.field]
+        check(not told, "%s told %r" % (what, told))
+        check(not game.field.description, "after %s the field reads %r again"
+              % (what, game.field.description))
+        print("events: %s: nothing told, the field reads no news again" % what)
+
     # Best Scores: made, shown and closed without telling of states that never changed.
     mark = len(game.events)
     keys("F3")
@@ -531,6 +550,27 @@ def heard_as_it_opens(dialog):
                             and len((o.name or "").split()) >= 3] + [dialog.description]
 
 
+def heard_times(game, mark, control, news):
+    """How often a reader on `control` heard `news` since `mark`: each time it was told, and
+    each time the focus landed on the control after its description last changed, which a
+    reader then reads as the control's description."""
+    told = 0
+    landings = 0
+    for event in game.since(mark):
+        if event.source != control:
+            continue
+        if event.type == "object:property-change:accessible-description":
+            if event.any_data == news:
+                told += 1
+            else:
+                # Qt's own event of the change, which carries the object, not the text: a
+                # focus landing before it read the description that was.
+                landings = 0
+        elif event.type == "object:state-changed:focused" and event.detail1 == 1:
+            landings += 1
+    return told + (landings if control.description == news else 0)
+
+
 def play_to_a_win(player_of, game):
     """Plays a two-player game with both free squares until a player wins."""
     # Both players' free squares, player 1's menu first.
@@ -588,8 +628,12 @@ def play_to_a_win(player_of, game):
             wait_for("the winner dialog to close", lambda: not game.dialog(r"^We Have A Winner"))
             give_window_the_focus(game.pid)
             wait_for("the focus back in the guess field", lambda: game.has_focus(game.field))
-            game.expect_news(mark, game.field, "New game: %s. Player 1's turn, word 1" % settings,
-                             "the game after the win")
+            new_game = "New game: %s. Player 1's turn, word 1" % settings
+            game.expect_news(mark, game.field, new_game, "the game after the win")
+            pump(0.5)
+            check(heard_times(game, mark, game.field, new_game) == 1,
+                  "the new game after the win reached a reader %d times"
+                  % heard_times(game, mark, game.field, new_game))
             player_of.news_checked += 1
             return
         next_turn = re.fullmatch(r"Turn: (Player \d)", game.turn()).group(1)
