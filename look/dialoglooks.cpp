@@ -302,6 +302,12 @@ QString bestScoresPageSummary(const QString &pageCaption, const QTableWidget *gr
     return parts.join(QStringLiteral(". "));
 }
 
+QString bestScoresResetSpoken(const QTableWidget *grid) {
+    return QObject::tr("Best scores reset: %1 %2, %3 %4 for every game")
+        .arg(grid->item(0, 1)->text(), grid->item(1, 1)->text(), grid->item(0, 2)->text(),
+             grid->item(1, 2)->text());
+}
+
 const DialogFrame AboutFrame{"TAboutBox",
                              QT_TRANSLATE_NOOP("QObject", "About Plimso"),
                              {298, 264},

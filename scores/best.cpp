@@ -3,6 +3,7 @@
 #include "excerpt.h"
 #include "failurebox.h"
 
+#include "look/accessible.h"
 #include "look/controls.h"
 #include "look/dialoglooks.h"
 #include "look/optionlook.h"
@@ -22,13 +23,13 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, QWidget *parent)
     setUpDialogFrame(this, BestScoresFrame);
     const Controls made = buildControls(bestScoresLayout(), this, {});
     m_okButton = static_cast<QPushButton *>(made.at("OKButton"));
-    auto *reset = static_cast<QPushButton *>(made.at("btnReset"));
+    m_resetButton = static_cast<QPushButton *>(made.at("btnReset"));
     m_pages = static_cast<QTabWidget *>(made.at("PageControl1"));
     // The three tabs always fit; scroll buttons, hidden, would only tell a screen reader that
     // they were disabled and shown or hidden as the tabs are laid out.
     m_pages->setUsesScrollButtons(false);
     connect(m_okButton, &QPushButton::clicked, this, &TfrmBestScores::OKButtonClick);
-    connect(reset, &QPushButton::clicked, this, &TfrmBestScores::btnResetClick);
+    connect(m_resetButton, &QPushButton::clicked, this, &TfrmBestScores::btnResetClick);
     for (std::size_t page = 0; page < m_grids.size(); ++page) {
         const int number = int(page) + 1;
         QWidget *sheet = makeBestScoresPage(number, AllWordLengths.at(page));
@@ -40,8 +41,8 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, QWidget *parent)
     connect(m_pages, &QTabWidget::currentChanged, this,
             [this](int page) { setAccessibleDescription(pageSummary(page)); });
 
-    setTabOrder(m_okButton, reset);
-    setTabOrder(reset, m_pages);
+    setTabOrder(m_okButton, m_resetButton);
+    setTabOrder(m_resetButton, m_pages);
 }
 
 void TfrmBestScores::showEvent(QShowEvent *event) {
@@ -55,6 +56,8 @@ void TfrmBestScores::showEvent(QShowEvent *event) {
 }
 
 void TfrmBestScores::FormActivate() {
+    // What the last reset did is news of that showing only.
+    m_resetButton->setAccessibleDescription(QString());
     Fill();
 }
 
@@ -86,6 +89,9 @@ void TfrmBestScores::btnResetClick() {
     try {
         const auto notice = m_table.ResetBestScores();
         Fill();
+        // A sighted player sees the table change; a screen reader on the button is told.
+        m_resetButton->setAccessibleDescription(bestScoresResetSpoken(m_grids.front()));
+        tellDescription(m_resetButton);
         if (notice)
             showNotice(this, *notice);
     } catch (const Error &error) {

@@ -38,7 +38,8 @@ private:
     BestScoreTable &m_table;
 
     QPushButton *m_okButton;
-    QTabWidget *m_pages; // PageControl1
+    QPushButton *m_resetButton; // btnReset
+    QTabWidget *m_pages;        // PageControl1
     // StringGrid1, StringGrid2, ..., one page for each word length.
     std::array<QTableWidget *, WordLengthTable.size()> m_grids{};
 };

@@ -120,6 +120,7 @@ private slots:
     void newGameUnderAResultPanelIsToldOnItsContinue();
     void winnerDialogFirstTellsTheMarksAndTheLineThatWon();
     void bestScoresReadByRowAndColumn();
+    void resetTellsWhatItDid();
     void menuItemsSayCheckedAndNotChecked();
     void helpTextHasACaretThatMovesByLine();
 
@@ -535,6 +536,35 @@ void TestAccessibility::bestScoresReadByRowAndColumn() {
     });
     m_window->BestScores1Click();
     QVERIFY(inspected);
+}
+
+void TestAccessibility::resetTellsWhatItDid() {
+    QStringList told;
+    QString readOnReturn;
+    answerNextModal([this, &told, &readOnReturn](QWidget *dialog) {
+        auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("btnReset"));
+        reset->setFocus();
+        const QString news =
+            QStringLiteral("Best scores reset: Name Kestrane, Best Score 25 for every game");
+        // Twice: the second reset changes nothing on the screen, and is told all the same.
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(reset, Qt::Key_Space);
+            QTRY_COMPARE(m_bus.toldFor(reset).size(), i + 1);
+        }
+        told = m_bus.toldFor(reset);
+        QCOMPARE(told, QStringList({news, news}));
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    m_window->BestScores1Click();
+    QCOMPARE(told.size(), 2);
+    // Shown again, the dialog has no news of the last showing's reset.
+    answerNextModal([&readOnReturn](QWidget *dialog) {
+        readOnReturn =
+            dialog->findChild<QPushButton *>(QStringLiteral("btnReset"))->accessibleDescription();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    m_window->BestScores1Click();
+    QCOMPARE(readOnReturn, QString());
 }
 
 void TestAccessibility::menuItemsSayCheckedAndNotChecked() {

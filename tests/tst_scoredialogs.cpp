@@ -956,7 +956,7 @@ void TestScoreDialogs::markupIsShownAsWritten() {
         auto *holder = child<QLabel>(*dialog, "BestScoreName");
         QCOMPARE(holder->text(), text);
         QCOMPARE(holder->textFormat(), Qt::PlainText);
-        QCOMPARE(holder->accessibleName(), "Best score holder: " + text);
+        QCOMPARE(holder->accessibleName(), "Best score, name: " + text);
     } else if (where == "best") {
         QCOMPARE(cellText(*dialog, 1, 2, 1), text);
         const QString summary =
@@ -983,7 +983,7 @@ void TestScoreDialogs::hugeStoredTextsAreLaidOutOnlyAsFarAsTheyShow() {
     winner.show();
     auto *holder = child<QLabel>(winner, "BestScoreName");
     QCOMPARE(holder->text(), huge.left(1024));
-    QCOMPARE(holder->accessibleName(), "Best score holder: " + huge.left(1024));
+    QCOMPARE(holder->accessibleName(), "Best score, name: " + huge.left(1024));
     // What the player sees is what a longer text would show.
     const QImage shown = holder->grab().toImage();
     holder->setText(huge.left(4096));
