@@ -26,6 +26,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QShortcut;
 
 namespace plimso {
 
@@ -183,6 +184,7 @@ private:
     LogoAnimation *m_logo = nullptr;
 
     QMenu *m_player2Options = nullptr;
+    QShortcut *m_player2Unavailable = nullptr; // the menu's access key while it is disabled
     QAction *m_n01 = nullptr;
     QAction *m_n02 = nullptr;
     std::vector<std::pair<int, QAction *>> m_wordLengthItems;

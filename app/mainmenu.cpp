@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <utility>
 
@@ -138,6 +139,16 @@ void TForm1::buildMenu() {
     m_freeSquare1 = addOption(player1, FreeSquare1Row, &TForm1::FreeSquare1Click);
     m_player2Options = addMenu(bar, Player2MenuRow);
     m_freeSquare2 = addOption(m_player2Options, FreeSquare2Row, &TForm1::FreeSquare2Click);
+    // Qt ignores the access key of a disabled menu, and a screen reader would say only the key
+    // pressed: while the menu is disabled, its key says the menu's name and that it is
+    // unavailable.
+    m_player2Unavailable = new QShortcut(QKeySequence::mnemonic(m_player2Options->title()), this);
+    const auto sayUnavailable = [this] {
+        tellInPassing(QApplication::focusWidget(),
+                      unavailableMenuSpoken(m_player2Options->title()));
+    };
+    connect(m_player2Unavailable, &QShortcut::activated, this, sayUnavailable);
+    connect(m_player2Unavailable, &QShortcut::activatedAmbiguously, this, sayUnavailable);
 
     QMenu *help = addMenu(bar, HelpMenuRow);
     addItem(help, ContentsRow, &TForm1::ContentsClick);
@@ -155,6 +166,7 @@ void TForm1::renderMenu() {
     m_freeSquare1->setChecked(m_settings.freeSquare(1));
     m_freeSquare2->setChecked(m_settings.freeSquare(2));
     m_player2Options->setEnabled(m_settings.PlayerCount == 2);
+    m_player2Unavailable->setEnabled(!m_player2Options->isEnabled());
 }
 
 // An option command: the rule changes the settings, and a change starts a new game. A command

@@ -304,6 +304,13 @@ void tellDescription(QWidget *widget) {
                     QStringLiteral("accessible-description"), 0, widget->accessibleDescription());
 }
 
+void tellInPassing(QWidget *widget, const QString &remark) {
+    if (!widget || !widget->hasFocus())
+        return;
+    sendObjectEvent(widget, QStringLiteral("PropertyChange"),
+                    QStringLiteral("accessible-description"), 0, remark);
+}
+
 void retellFocus(QWidget *widget) {
     if (!QAccessible::isActive() || !widget || !widget->hasFocus())
         return;

@@ -31,6 +31,11 @@ void presentAsGroup(QWidget *panel);
 // is, and the control stays the one object the reader knows.
 void tellDescription(QWidget *widget);
 
+// Tells a screen reader on the widget that has the focus a remark that is not kept, as a
+// changed description would be told, while the widget's own description stays: what a key
+// that does nothing on the screen would have done.
+void tellInPassing(QWidget *widget, const QString &remark);
+
 // Tells a screen reader again that the widget has the focus: after a menu closes, a reader
 // may still be on the menu's last item. A reader already on the widget says nothing.
 void retellFocus(QWidget *widget);

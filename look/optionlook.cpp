@@ -65,4 +65,8 @@ QString bestScoresTitle(Pattern pattern) {
     return look ? QObject::tr(look->BestScoresTitle) : QString();
 }
 
+QString unavailableMenuSpoken(const QString &title) {
+    return QObject::tr("%1 menu, unavailable").arg(QString(title).remove(u'&'));
+}
+
 } // namespace plimso

@@ -57,6 +57,10 @@ QString wordLengthMenuCaption(int length);
 QString wordLengthTitle(int length);
 QString wordLengthPageCaption(int length);
 
+// What a screen reader is told as the access key of a disabled menu is pressed: "Player 2
+// Options menu, unavailable", from the menu's title with its access key marked.
+QString unavailableMenuSpoken(const QString &title);
+
 // The pattern's title in the winner dialog and in the rows of the Best Scores dialog.
 QString winnerTitle(Pattern pattern);
 QString bestScoresTitle(Pattern pattern);

@@ -465,6 +465,15 @@ def check_quiet_actions(game, player):
               % (what, game.field.description))
         print("events: %s: nothing told, the field reads no news again" % what)
 
+    # The access key of player 2's menu, disabled with one player, says so where the focus is.
+    mark = len(game.events)
+    keys("alt+y")
+    game.expect_news(mark, game.field, "Player 2 Options menu, unavailable",
+                     "the key of the disabled menu")
+    check(not game.open_menus(), "the disabled menu opened")
+    check(game.has_focus(game.field), "the key of the disabled menu took the focus away")
+    print("events: the key of the disabled menu says it is unavailable")
+
     # Best Scores: made, shown and closed without telling of states that never changed.
     mark = len(game.events)
     keys("F3")
