@@ -12,6 +12,7 @@ status. Skipped, by exit status 77, where Orca is missing or cannot start.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -26,15 +27,16 @@ FORCED_ON = ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY")
 def accessibility_status():
     """The accessibility bus's own status: whether accessibility, and a screen reader, are on."""
     output = subprocess.run(
-        ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
-         "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.GetAll",
-         "org.a11y.Status"], check=True, capture_output=True, text=True).stdout
-    return {key: "'%s': <true>" % key in output for key in ("IsEnabled", "ScreenReaderEnabled")}
+        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+         "org.freedesktop.DBus.Properties.GetAll", "string:org.a11y.Status"],
+        check=True, capture_output=True, text=True).stdout
+    return {key: value == "true" for key, value in
+            re.findall(r'string "(\w+)"\s+variant\s+boolean (\w+)', output)}
 
 
 def play(game_path, words_source, seed):
     status = accessibility_status()
-    check(not any(status.values()), "accessibility is on before any screen reader started "
+    check(status and not any(status.values()), "accessibility is on before any screen reader started "
           "(%s), so the game would be readable from its start" % status)
     env = {k: v for k, v in os.environ.items() if k not in FORCED_ON}
     game_process = start_game(game_path, env)
