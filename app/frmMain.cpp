@@ -417,8 +417,11 @@ void TForm1::renderPanels() {
     // A card not made yet is not shown either.
     if (m_panelPlayer2)
         setShownToReaders(m_panelPlayer2, m_settings.PlayerCount == 2);
-    // Player 2's card lies over the whole logo.
-    m_logo->setCovered(m_settings.PlayerCount == 2);
+    // Player 2's card lies over the whole logo, which a screen reader's review of the window
+    // would otherwise read between the card's rows.
+    const bool covered = m_settings.PlayerCount == 2;
+    m_logo->setCovered(covered);
+    setShownToReaders(m_logoPicture, !covered);
 }
 
 } // namespace plimso

@@ -181,6 +181,7 @@ private:
     QFrame *m_panelSorry = nullptr;
     Meter *m_wordMeter = nullptr;
     Meter *m_bestMeter = nullptr;
+    QLabel *m_logoPicture = nullptr; // Logo
     LogoAnimation *m_logo = nullptr;
 
     QMenu *m_player2Options = nullptr;

@@ -154,7 +154,8 @@ void TForm1::bindControls(const Controls &made) {
     m_enterGuess = static_cast<QPushButton *>(find("EnterGuess"));
     m_btnPanelYes = static_cast<QPushButton *>(find("btnPanelYes"));
     m_btnPanelSorry = static_cast<QPushButton *>(find("btnPanelSorry"));
-    m_logo = new LogoAnimation(static_cast<QLabel *>(find("Logo")), steadyClock(), this);
+    m_logoPicture = static_cast<QLabel *>(find("Logo"));
+    m_logo = new LogoAnimation(m_logoPicture, steadyClock(), this);
     connect(m_enterGuess, &QPushButton::clicked, this, &TForm1::EnterGuessClick);
     connect(m_btnPanelYes, &QPushButton::clicked, this, &TForm1::btnPanelYesClick);
     connect(m_btnPanelSorry, &QPushButton::clicked, this, &TForm1::btnPanelSorryClick);

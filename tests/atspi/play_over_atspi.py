@@ -222,9 +222,18 @@ class Game:
     def has_focus(obj):
         return obj.getState().contains(pyatspi.STATE_FOCUSED)
 
-    def open_menus(self):
-        return [o for o in self.objects if o is not None and o.getRole() == pyatspi.ROLE_POPUP_MENU
-                and self.showing(o)]
+    def menu_shown_since(self, mark, shown):
+        """Whether a menu told that it opened (`shown`) or closed since `mark`. A menu's own
+        event is waited for, not its state: a state read back can be an old one, and a menu
+        that opens and closes again between two looks is never seen open."""
+        for event in self.since(mark):
+            if event.type == "object:state-changed:showing" and event.detail1 == int(shown):
+                try:
+                    if event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+                        return True
+                except GLib.GError:
+                    pass
+        return False
 
     def focused_control(self):
         found = [o for o in self.objects if o is not None and self.has_focus(o)]
@@ -451,11 +460,7 @@ def check_quiet_actions(game, player):
     for what, path in (("Escape out of a menu", ["alt+p", "Escape", "Escape"]),
                        ("the option already set", ["alt+g", "Return"])):
         mark = len(game.events)
-        for key in path:
-            keys(key)
-            if key.startswith("alt+"):
-                wait_for("a menu to open for " + what, lambda: game.open_menus())
-        wait_for("the menus to close after " + what, lambda: not game.open_menus())
+        menu_keys(game, what, path)
         wait_for("the focus in the guess field after " + what,
                  lambda: game.has_focus(game.field))
         pump(0.5)
@@ -470,7 +475,7 @@ def check_quiet_actions(game, player):
     keys("alt+y")
     game.expect_news(mark, game.field, "Player 2 Options menu, unavailable",
                      "the key of the disabled menu")
-    check(not game.open_menus(), "the disabled menu opened")
+    check(not game.menu_shown_since(mark, True), "the disabled menu opened")
     check(game.has_focus(game.field), "the key of the disabled menu took the focus away")
     print("events: the key of the disabled menu says it is unavailable")
 
@@ -542,6 +547,11 @@ def check_player_two_card_shows(game):
     names = [o.name for o in cells]
     check(all(re.fullmatch(r"Player 2 card row \d, column \d: \d+, not marked", n)
               for n in names), "player 2's card reads %s" % names[:3])
+    # What a review of the window reads: the card, and not the logo that it covers.
+    logos = game.all(name=r"^Plimso logo$")
+    check(len(logos) == 1, "%d objects are named Plimso logo" % len(logos))
+    logo = logos[0]
+    wait_for("the covered logo to stop showing", lambda: not game.showing(logo))
     print("player 2's card reads as showing and visible once shown, with its numbers")
 
 
@@ -675,23 +685,37 @@ MENU_PATHS = [
 ]
 
 
+def menu_keys(game, what, path):
+    """Presses the keys of `path`; the next key goes to a menu only once it is open, or to
+    the window only once the menu has closed."""
+    menu_open = False
+    for key in path:
+        mark = len(game.events)
+        keys(key)
+        if key.startswith("alt+"):
+            wait_for("a menu to open for " + what, lambda: game.menu_shown_since(mark, True))
+            menu_open = True
+        elif key in ("Return", "Escape") and menu_open:
+            wait_for("the menu to close for " + what,
+                     lambda: game.menu_shown_since(mark, False))
+            menu_open = False
+
+
 def check_menu_paths(game):
     for what, path, expected in MENU_PATHS:
-        for step in path:
+        pressed = []
+        for step in path + ["end"]:
+            if step not in ("dialog", "closed", "end"):
+                pressed.append(step)
+                continue
+            menu_keys(game, what, pressed)
+            pressed = []
             if step == "dialog":
                 wait_for("a dialog for " + what, lambda: any(
                     w is not None and w.getRole() == pyatspi.ROLE_DIALOG and game.showing(w)
                     for w in game.app))
             elif step == "closed":
                 give_window_the_focus(game.pid)
-            else:
-                keys(step)
-                # The next key goes to the menu only once it is open, or to the window only
-                # once it has closed.
-                if step.startswith("alt+"):
-                    wait_for("a menu to open for " + what, lambda: game.open_menus())
-                elif step in ("Return", "Escape"):
-                    wait_for("the menus to close for " + what, lambda: not game.open_menus())
         check(expected == "field", "unknown control " + expected)
         try:
             wait_for("the focus in the guess field", lambda: game.has_focus(game.field))
