@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from orca_speech import SKIP, Listener, Orca, Skip, start_game, unsaid
+from orca_speech import Listener, Orca, close_game, run, start_game, unsaid
 from play_over_atspi import Failure, Game, check, load_words, wait_for
 
 # Set by session.sh so that Qt is accessible from its start; a new user's desktop has neither.
@@ -63,13 +63,7 @@ def play(game_path, words_source, seed):
             # The first guess found the word: the restart comes before the next word's guess.
             restart_orca()
             listener.play_word(1, 2)
-        orcas[-1].ask_to_stop()
-        game.press(game.menu_item(r"^Exit$"))
-        try:
-            code = game_process.wait(10)
-        except subprocess.TimeoutExpired:
-            raise Failure("the game did not close from its menu")
-        check(code == 0, "the game ended with status %d" % code)
+        close_game(game, game_process, orcas[-1])
     finally:
         if game_process.poll() is None:
             game_process.kill()
@@ -88,25 +82,5 @@ def play(game_path, words_source, seed):
           % (len(listener.expected), "; ".join(text for _, text, _ in listener.expected)))
 
 
-def main():
-    if len(sys.argv) != 4:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
-        return 2
-    game_path, words_source, seed = sys.argv[1:]
-    try:
-        play(game_path, words_source, int(seed))
-    except Skip as skip:
-        print("SKIP: %s" % skip)
-        return SKIP
-    except Failure as failure:
-        print("FAIL: %s" % failure, file=sys.stderr)
-        game_log = os.path.join(os.environ["HOME"], "game.log")
-        if os.path.exists(game_log):
-            print("--- game output ---\n" + open(game_log, errors="replace").read(),
-                  file=sys.stderr)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(__doc__, play, (str, str, int)))

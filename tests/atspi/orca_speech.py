@@ -307,6 +307,18 @@ def start_game(game_path, env=None):
     return process
 
 
+def close_game(game, game_process, orca):
+    """Closes the game from its menu and asks Orca to stop, which it does at the events of the
+    game closing."""
+    orca.ask_to_stop()
+    game.press(game.menu_item(r"^Exit$"))
+    try:
+        code = game_process.wait(10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the game did not close from its menu")
+    check(code == 0, "the game ended with status %d" % code)
+
+
 def play(game_path, words_source, guesses, seed):
     orca = Orca(os.environ["HOME"])
     game_process = None
@@ -321,14 +333,7 @@ def play(game_path, words_source, guesses, seed):
             word_number += 1
             made += listener.play_word(guesses - made, word_number)
         took = time.monotonic() - started
-        # Orca stops at the events of the game closing.
-        orca.ask_to_stop()
-        game.press(game.menu_item(r"^Exit$"))
-        try:
-            code = game_process.wait(10)
-        except subprocess.TimeoutExpired:
-            raise Failure("the game did not close from its menu")
-        check(code == 0, "the game ended with status %d" % code)
+        close_game(game, game_process, orca)
     finally:
         if game_process is not None and game_process.poll() is None:
             game_process.kill()
@@ -352,13 +357,14 @@ def play(game_path, words_source, guesses, seed):
           % orca.log.dead[:5])
 
 
-def main():
-    if len(sys.argv) != 5:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+def run(doc, play, kinds):
+    """Runs `play` on the command line's arguments, each made of its kind in `kinds`, and
+    gives the exit status: 0, 1 for a failure (with the game's output), SKIP for a skip."""
+    if len(sys.argv) != len(kinds) + 1:
+        print(doc.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
-    game_path, words_source, guesses, seed = sys.argv[1:]
     try:
-        play(game_path, words_source, int(guesses), int(seed))
+        play(*(kind(argument) for kind, argument in zip(kinds, sys.argv[1:])))
     except Skip as skip:
         print("SKIP: %s" % skip)
         return SKIP
@@ -373,4 +379,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(__doc__, play, (str, str, int, int)))
