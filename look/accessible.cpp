@@ -235,10 +235,8 @@ void stayReadableWhateverReaderStarts() {
     // user's), a reader started later finds no game on the bus, and Qt 6.4 offers no way to
     // join it later. So the game joins the bus from its start, as GTK programs do, and stays on
     // it whatever the status says, across a restart of the reader too. A desktop without the
-    // bus, and what a player sees, are unchanged.
-    constexpr const char *AlwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
-    if (!qEnvironmentVariableIsSet(AlwaysOn))
-        qputenv(AlwaysOn, "1");
+    // bus, and what a player sees, are unchanged. Qt asks only whether the variable is set.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
 void installAccessibleFactory(QAccessible::InterfaceFactory factory) {
