@@ -1,14 +1,15 @@
 # The front door: `make run` to play, `make check` to build and test everything headless.
 JOBS ?= $(shell nproc)
 
-# What building and running needs; packaging needs the packaging list as well, and checking
-# needs all three.
+# What building and running needs; packaging needs the packaging list as well, checking needs
+# those and the check list, and fuzzing its own list beside the first.
 RUN_PACKAGES := debian-packages.txt
 PACKAGE_PACKAGES := debian-packages.txt debian-packages-package.txt
 CHECK_PACKAGES := debian-packages.txt debian-packages-check.txt debian-packages-package.txt
+FUZZ_PACKAGES := debian-packages.txt debian-packages-fuzz.txt
 
-.PHONY: all deps package-deps check-deps build run check package-check soak fuzz format \
-	format-check bench package clean
+.PHONY: all deps package-deps check-deps fuzz-deps build run check package-check soak fuzz \
+	format format-check bench package clean
 
 all: build
 
@@ -26,6 +27,9 @@ package-deps:
 
 check-deps:
 	$(call install-missing,$(CHECK_PACKAGES))
+
+fuzz-deps:
+	$(call install-missing,$(FUZZ_PACKAGES))
 
 # The whole development tree: the game, its tests, soaks and benchmarks.
 build: deps
@@ -92,7 +96,7 @@ soak: deps
 # clang build with the sanitizers, every target at once for FUZZ_SECONDS each, and prints what
 # each found. `make check` replays the corpus of fuzz/corpus/ without fuzzing.
 FUZZ_SECONDS ?= 60
-fuzz: check-deps
+fuzz: fuzz-deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
