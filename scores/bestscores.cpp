@@ -24,8 +24,8 @@ const QString MissingText = QStringLiteral("0");
 // blanks.
 bool isNumberText(const QString &text) {
     const qsizetype start = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
-    return start < text.size() && std::all_of(text.cbegin() + start, text.cend(),
-                                              [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return start < text.size() && std::all_of(text.cbegin() + start, text.cend(), isDigit);
 }
 
 std::optional<std::int32_t> parseScore(const QString &text) {

@@ -173,8 +173,8 @@ public:
         : m_fd(std::move(fd))
         , m_path(std::move(path)) {}
     ~HeldLock() {
-        struct stat held {};
-        struct stat named {};
+        struct stat held = {};
+        struct stat named = {};
         if (::fstat(m_fd.get(), &held) == 0 && ::lstat(m_path.constData(), &named) == 0 &&
             sameFile(held, named))
             ::unlink(m_path.constData());
@@ -229,7 +229,7 @@ std::optional<HeldLock> tryLock(const QByteArray &lockPath, const QString &store
 
 // A lock file that nobody held when it was last looked at, and since when.
 struct UnheldLock {
-    struct stat File {};
+    struct stat File = {};
     QElapsedTimer Since;
 };
 
@@ -246,7 +246,7 @@ bool removeAbandonedLock(const QByteArray &lockPath, const QString &store,
     FileDescriptor fd(::open(lockPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0)
         return errno == ENOENT;
-    struct stat opened {};
+    struct stat opened = {};
     if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
         return false;
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
@@ -264,7 +264,7 @@ bool removeAbandonedLock(const QByteArray &lockPath, const QString &store,
         if (!unheld->Since.hasExpired(FreshLockMs))
             return false;
     }
-    struct stat named {};
+    struct stat named = {};
     if (::lstat(lockPath.constData(), &named) != 0 || !sameFile(named, opened))
         return true;
     if (::unlink(lockPath.constData()) != 0 && errno != ENOENT) {
@@ -279,7 +279,7 @@ bool removeAbandonedLock(const QByteArray &lockPath, const QString &store,
 
 // Why what stands at the lock's name can never be a lock, or nothing when it may be one.
 std::optional<QString> notALock(const QByteArray &lockPath) {
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(lockPath.constData(), &info) != 0 || S_ISREG(info.st_mode))
         return std::nullopt;
     const QString kind = S_ISDIR(info.st_mode)    ? QObject::tr("a folder")
@@ -314,7 +314,7 @@ QString StoreFile::target() const {
         const QString here =
             (folder.endsWith(u'/') ? folder : folder + u'/') + path.sliced(slash + 1);
         const QByteArray native = nativePath(here);
-        struct stat info {};
+        struct stat info = {};
         if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return here;
         QByteArray link(PATH_MAX, '\0');
@@ -330,8 +330,8 @@ QString StoreFile::target() const {
 }
 
 bool StoreFile::targetInOwnFolder(const QString &file) const {
-    struct stat own {};
-    struct stat reached {};
+    struct stat own = {};
+    struct stat reached = {};
     return ::stat(nativePath(folderOf(m_path)).constData(), &own) == 0 &&
            ::stat(nativePath(folderOf(file)).constData(), &reached) == 0 && sameFile(own, reached);
 }
@@ -352,7 +352,7 @@ StoreFile::Contents StoreFile::read(Keep keep) const {
     const auto cannotRead = [](const QString &problem) {
         return Contents{State::CannotRead, {}, {}, problem, {}};
     };
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd.get(), &info) != 0)
         return cannotRead(reasonFor(errno, m_path));
     if (S_ISDIR(info.st_mode))
@@ -482,7 +482,7 @@ std::optional<QString> StoreFile::write(const Contents &base, const Values &valu
 
     const QString file = target();
     const QByteArray native = nativePath(file);
-    struct stat existing {};
+    struct stat existing = {};
     const bool exists = ::stat(native.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         throw StoreError(saveFailure(m_path, reasonFor(EISDIR, m_path)));
@@ -505,7 +505,7 @@ std::optional<QString> StoreFile::write(const Contents &base, const Values &valu
     if (exists) {
         // The new file takes the old one's owner and mode: a file of another user's that
         // would become the player's is not saved at all.
-        struct stat made {};
+        struct stat made = {};
         if (::fstat(fd.get(), &made) != 0)
             fail(reasonFor(errno, file));
         // A group that the player is not in stays the player's own.
@@ -586,7 +586,7 @@ void StoreFile::removeLeftovers() const {
         for (const QString &name :
              folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
             const QByteArray path = nativePath(folder.filePath(name));
-            struct stat info {};
+            struct stat info = {};
             if (leftover.match(name).hasMatch() && ::lstat(path.constData(), &info) == 0 &&
                 S_ISREG(info.st_mode) && ageMs(info) > LeftoverAgeMs)
                 ::unlink(path.constData());

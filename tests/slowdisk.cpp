@@ -55,7 +55,7 @@ std::string pathOf(int fd) {
 // Before a sync: a file's data waits, a folder is traced. The error the sync is to fail with,
 // or 0.
 int beforeSync(int fd) {
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0)
         return 0;
     if (!S_ISDIR(info.st_mode)) {

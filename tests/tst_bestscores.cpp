@@ -889,10 +889,10 @@ void TestBestScores::linkToAFileThatIsNoStoreLeavesItAlone() {
     QVERIFY(QFile::setPermissions(players, QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(QDir().mkpath(QFileInfo(m_store).absolutePath()));
     QVERIFY(QFile::link(players, m_store));
-    struct stat before {};
+    struct stat before = {};
     QCOMPARE(::stat(QFile::encodeName(players).constData(), &before), 0);
     const auto unchanged = [&] {
-        struct stat after {};
+        struct stat after = {};
         QCOMPARE(::stat(QFile::encodeName(players).constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_mode, before.st_mode);
@@ -973,7 +973,7 @@ void TestBestScores::anotherUsersStoreKeepsItsOwner() {
     BestScoreTable table(m_store);
     QCOMPARE(table.LoadBestScores(), std::nullopt);
     QVERIFY(table.RecordBestScore(Pattern::FiveInARow, 5, QStringLiteral("Ann"), 1).Recorded);
-    struct stat after {};
+    struct stat after = {};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
     QCOMPARE(after.st_uid, uid_t(65534));
     QCOMPARE(after.st_gid, gid_t(65534));
