@@ -50,15 +50,18 @@ qint64 heapBytes() {
 #endif
 }
 
-// Shows a box as the game does and closes it with OK; the picture of the box is kept for the
-// caller when it asks for one.
-void showAndAnswer(QMessageBox::Icon icon, QImage *picture = nullptr) {
+// Shows a box as the game does and closes it with OK; the picture of the box and that of its
+// icon are kept for the caller when it asks for them.
+void showAndAnswer(QMessageBox::Icon icon, QImage *picture = nullptr,
+                   QImage *iconPicture = nullptr) {
     bool answered = false;
     answerNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         if (picture)
             *picture = box->grab().toImage();
+        if (iconPicture)
+            *iconPicture = box->iconPixmap().toImage();
         box->button(QMessageBox::Ok)->click();
         answered = true;
     });
@@ -73,6 +76,8 @@ class TestMessageBox : public QObject {
 
 private slots:
     void boxKeepsTheGamesFaceOnADarkDesktop();
+    void boxShowsTheStylesIcon_data();
+    void boxShowsTheStylesIcon();
     void closedBoxesLeaveNoMemoryBehind();
 };
 
@@ -89,8 +94,30 @@ void TestMessageBox::boxKeepsTheGamesFaceOnADarkDesktop() {
     QVERIFY(darkdesktop::blackPixels(picture, text) > 20);
 }
 
+void TestMessageBox::boxShowsTheStylesIcon_data() {
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::newRow("critical") << QMessageBox::Critical;
+    QTest::newRow("information") << QMessageBox::Information;
+    QTest::newRow("warning") << QMessageBox::Warning;
+}
+
+// The icon is made once for every box, and looks as a plain box of the style shows it, the
+// second box as the first.
+void TestMessageBox::boxShowsTheStylesIcon() {
+    QFETCH(QMessageBox::Icon, icon);
+    const QMessageBox plain(icon, QStringLiteral("Plimso"), QStringLiteral("text"));
+    const QImage expected = plain.iconPixmap().toImage();
+    QVERIFY(!expected.isNull());
+    for (int box = 0; box < 2; ++box) {
+        QImage shown;
+        showAndAnswer(icon, nullptr, &shown);
+        QCOMPARE(shown, expected);
+    }
+}
+
 // Each box used to give its button a palette of its own, and the style kept new button images
-// for every one, for good.
+// for every one, for good; and with Qt 6.8 the style's icon for a box, made anew from its image
+// files each time, left its scaled picture in the pixmap cache for every box.
 void TestMessageBox::closedBoxesLeaveNoMemoryBehind() {
     constexpr QMessageBox::Icon Icons[] = {QMessageBox::NoIcon, QMessageBox::Critical,
                                            QMessageBox::Information};
@@ -104,7 +131,8 @@ void TestMessageBox::closedBoxesLeaveNoMemoryBehind() {
     for (int i = 0; i < Boxes; ++i)
         showAndAnswer(Icons[i % 3]);
     const qint64 heapGrown = heapBytes() - heapBefore;
-    // Before, the heap kept about 7,600 bytes a box, 2.3 MB over these; now it keeps none under
+    // Before, the heap kept about 7,600 bytes a box, 2.3 MB over these (the icons about as much
+    // again on Qt 6.8, up to the pixmap cache's 10 MB); now it keeps none under
     // the sanitizer, and glibc's count wobbles by some kilobytes.
     QVERIFY2(heapGrown < 64 * 1024, qPrintable(QString::number(heapGrown)));
 #ifndef PLIMSO_ASAN
