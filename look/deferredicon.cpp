@@ -12,6 +12,10 @@ namespace plimso {
 
 namespace {
 
+// Up to Qt 6.7 QIcon asks its engine for a picture at a ratio above 1 by its size in device
+// pixels, the logical size multiplied by the ratio; from 6.8 on by the logical size.
+constexpr bool ScaledPixmapAskedInDevicePixels = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 // Every call goes to the real icon through QIcon's own functions, which pass it on to that
 // icon's engine unchanged where the ratio of device pixels is 1, so that the pictures, their
 // sizes and their placement are the real icon's to the pixel.
@@ -42,10 +46,11 @@ public:
 
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        // QIcon asks for `size` already multiplied by the ratio, and multiplies again.
         if (!(scale > 1.0))
             return pixmap(size, mode, state);
-        return icon().pixmap(size / scale, scale, mode, state);
+        // QIcon multiplies by the ratio again.
+        return icon().pixmap(ScaledPixmapAskedInDevicePixels ? size / scale : size, scale, mode,
+                             state);
     }
 
     void addPixmap(const QPixmap &picture, QIcon::Mode mode, QIcon::State state) override {
