@@ -19,6 +19,11 @@
 // - A value whose key starts with a slash (`/Score57=6`, which the Qt settings classes read as
 //   a key of its own and not as Score57) is written back with that slash, where they drop it:
 //   dropped, it would become one of the thirty behind the table's back.
+// - A second byte-order mark at the start of the file is the first character of what follows
+//   it, as Qt 6.4's settings classes read it; Qt 6.8's drop it as well as the first. Dropped, a
+//   key or a section would lose a character at a save, or a key behind it become one of the
+//   thirty. The Qt settings classes are held to the bytes with that mark written as `%UFEFF`,
+//   the escape that both versions read as that one character.
 #include "fuzzsupport.h"
 
 #include "scores/bestscores.h"
@@ -55,6 +60,15 @@ std::map<QString, QVariant> othersOf(const Scratch &scratch, const QString &path
     return others;
 }
 
+// The input as the Qt settings classes are given it: the same, with a second byte-order mark at
+// the start written as its escape.
+QByteArray asGivenToQt(QByteArrayView input) {
+    static constexpr QByteArrayView Mark = "\xEF\xBB\xBF";
+    if (!input.startsWith(Mark) || !input.sliced(Mark.size()).startsWith(Mark))
+        return input.toByteArray();
+    return Mark.toByteArray() + "%UFEFF" + input.sliced(2 * Mark.size()).toByteArray();
+}
+
 QString described(const QVariant &value) {
     if (value.typeId() == QMetaType::QString)
         return quoted(value.toString());
@@ -77,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    QSettings settings(path, QSettings::IniFormat);
+    const QString givenToQt = scratch.folder() + QStringLiteral("/given-to-qt.ini");
+    writeFile(givenToQt, asGivenToQt(input));
+    QSettings settings(givenToQt, QSettings::IniFormat);
     const QStringList keys = settings.allKeys();
     // Bytes that are not UTF-8 are no text, and a file the Qt settings classes cannot parse
     // whole holds no values that the two could be held to.
@@ -107,9 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A save keeps every other value that a save by the Qt settings classes keeps, as they read
     // it back. Where their save drops or renames a key (a slash at its start or end, two
     // slashes), the game may keep it as it was, and it keeps nothing else.
-    const std::map<QString, QVariant> before = othersOf(scratch, path, "before.ini");
+    const std::map<QString, QVariant> before = othersOf(scratch, givenToQt, "before.ini");
     const QString savedByQt = scratch.folder() + QStringLiteral("/saved-by-qt.ini");
-    writeFile(savedByQt, input);
+    writeFile(savedByQt, asGivenToQt(input));
     {
         QSettings qtSave(savedByQt, QSettings::IniFormat);
         for (const ScoreValue &value : allScoreValues())
