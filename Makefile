@@ -9,7 +9,7 @@ CHECK_PACKAGES := debian-packages.txt debian-packages-check.txt debian-packages-
 FUZZ_PACKAGES := debian-packages.txt debian-packages-fuzz.txt
 
 .PHONY: all deps package-deps check-deps fuzz-deps build run check package-check soak fuzz \
-	format format-check bench package clean
+	format format-check bench package check-release clean
 
 all: build
 
@@ -117,6 +117,14 @@ bench: check-deps
 # The Debian source package and the .deb, built by dpkg-buildpackage in build/package.
 package: package-deps
 	bash packaging/build-package.sh . build/package $(JOBS)
+
+# Proves a Debian release (SUITE=bookworm or trixie) as a new user finds it, as root: a fresh
+# chroot of it made with debootstrap, a clean clone of the committed HEAD and `make check` there.
+# Over half an hour, most of it the check.
+check-release:
+	@[ -n "$(SUITE)" ] || { echo "check-release: name the release, e.g. make check-release SUITE=trixie" >&2; exit 1; }
+	$(call install-missing,debian-packages-release.txt)
+	bash tests/check-release.sh . $(SUITE) $(JOBS)
 
 clean:
 	rm -rf build
