@@ -18,7 +18,7 @@ mirror=${MIRROR:-$(
         sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | tr ' ' '\n'
         awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) print $i }' \
             /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
-    } | grep -v -e security -e '^$' | head -n 1
+    } | grep -v -e security -e '^$' | head -n 1 || true
 )}
 [ -n "$mirror" ] || { echo "check-release: no Debian mirror in apt's sources; set MIRROR" >&2; exit 1; }
 
