@@ -30,7 +30,7 @@ done
 [ "$failures" -eq 0 ] || exit 1
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+bash "$(dirname "$0")/validate-metainfo.sh" "$metainfo" || fail "appstreamcli validate $metainfo"
 
 # The menu entry must start what was installed and show an icon that was installed.
 key() { sed -n "s/^$1=//p" "$desktop"; }

@@ -88,9 +88,17 @@ done
 
 # Every tag lintian knows, pedantic and experimental ones too; only an override silences one.
 # Its temporary files go to this folder, which goes with them. As root it says that running as
-# root is not recommended, which is no finding about the package.
+# root is not recommended, which is no finding about the package; nor is a Standards-Version
+# newer than the Policy this lintian knows (Debian 12's knows 4.6.2). Debian 13's lintian fails
+# the metainfo for the home page it lacks, as the project has no public address yet; the check
+# below validates it with every other finding counting. A lintian that does not know a tag
+# refuses it here and in an override alike.
 mkdir "$work/tmp"
-TMPDIR=$work/tmp lintian --pedantic --display-info --display-experimental \
+suppressed=newer-standards-version
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    suppressed+=,appstream-metadata-validation-failed
+fi
+TMPDIR=$work/tmp lintian --pedantic --display-info --display-experimental --suppress-tags "$suppressed" \
     --fail-on error,warning,info,pedantic,experimental "${changes[0]}" \
     2> >(grep -vx 'running with root privileges is not recommended!' >&2) ||
     fail "lintian ${changes[0]}: a tag without an override"
@@ -107,15 +115,23 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ ", $depends," == *", fonts-liberation2,"* ]] ||
     fail "the package does not depend on fonts-liberation2, the fonts its windows are laid out for: $depends"
 
-hardening-check --nocfprotection "$program" || fail "hardening-check usr/games/plimso"
+# Branch protection is arm64's, which Debian 13's hardening-check looks for on every architecture.
+skip=(--nocfprotection)
+if [ "$(dpkg-architecture -qDEB_HOST_ARCH)" != arm64 ] &&
+    [[ $(hardening-check --help 2>&1) == *--nobranchprotection* ]]; then
+    skip+=(--nobranchprotection)
+fi
+hardening-check "${skip[@]}" "$program" || fail "hardening-check usr/games/plimso"
 # Two of its lines say no or unknown where the game has the protection; they are explained where
 # they print, and the protection is looked for in the game itself.
-printf '  %s\n' "Of the lines above, two are expected not to say yes:" \
+printf '  %s\n' "Of the lines above, these are expected not to say yes:" \
     "- Stack clash protection: hardening-check knows it only by the probing loop of a frame of" \
     "  variable size, which the game has none of; the probes of its large frames show it." \
     "- Control flow integrity: a whole program has it only where the C library's start files are" \
-    "  built for it, which Debian 12's are not (its own programs say no alike); the game's own" \
+    "  built for it, which Debian's are not (its own programs say no alike); the game's own" \
     "  objects are built for it."
+[[ " ${skip[*]} " != *" --nobranchprotection "* ]] ||
+    echo "  - Branch Protection: arm64's (BTI, PAC), which this hardening-check asks of any machine."
 if [ "$(dpkg-architecture -qDEB_HOST_ARCH)" = amd64 ]; then
     object=$(find "$work/a" -path '*/obj-*' -name 'main.cpp.o' | head -n 1)
     if [ -n "$object" ] && readelf -n "$object" | grep -q 'x86 feature: IBT, SHSTK'; then
@@ -132,7 +148,7 @@ if [ "$(dpkg-architecture -qDEB_HOST_ARCH)" = amd64 ]; then
 fi
 
 desktop-file-validate "$share/applications/plimso.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$share/metainfo/org.kestrane.Plimso.metainfo.xml" ||
+bash "$here/validate-metainfo.sh" "$share/metainfo/org.kestrane.Plimso.metainfo.xml" ||
     fail "appstreamcli validate"
 
 # A search path in an installed program would have it load libraries from beside itself.
