@@ -11,11 +11,37 @@
 
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
+
+#include <vector>
 
 namespace plimso {
+
+namespace {
+
+// Stops the news that a widget was enabled or disabled at the widget, before Qt 6.8 tells a
+// screen reader of it; what the widget says of its state when asked stays true.
+class EnabledChangeStopper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        return event->type() == QEvent::EnabledChange;
+    }
+};
+
+void keepHiddenButtonsQuiet(QTabBar *bar) {
+    auto *stopper = new EnabledChangeStopper(bar);
+    for (QToolButton *button : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        button->installEventFilter(stopper);
+}
+
+} // namespace
 
 TfrmBestScores::TfrmBestScores(BestScoreTable &table, QWidget *parent)
     : QDialog(parent)
@@ -26,8 +52,10 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, QWidget *parent)
     m_resetButton = static_cast<QPushButton *>(made.at("btnReset"));
     m_pages = static_cast<QTabWidget *>(made.at("PageControl1"));
     // The three tabs always fit; scroll buttons, hidden, would only tell a screen reader that
-    // they were disabled and shown or hidden as the tabs are laid out.
+    // they were disabled and shown or hidden as the tabs are laid out. The tab bar still sets
+    // them enabled or not at every layout, which Qt 6.8 tells a reader of too.
     m_pages->setUsesScrollButtons(false);
+    keepHiddenButtonsQuiet(m_pages->tabBar());
     connect(m_okButton, &QPushButton::clicked, this, &TfrmBestScores::OKButtonClick);
     connect(m_resetButton, &QPushButton::clicked, this, &TfrmBestScores::btnResetClick);
     for (std::size_t page = 0; page < m_grids.size(); ++page) {
@@ -48,6 +76,12 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, QWidget *parent)
 void TfrmBestScores::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         centreOnScreen(this);
+        // A screen reader reads the page on show as the dialog opens; the cells filled as it
+        // opens, which Qt 6.8 would tell it of one by one as the grids' data changing, need no
+        // news of their own. The grids draw what they hold as they are first painted.
+        std::vector<QSignalBlocker> unseen;
+        for (QTableWidget *grid : m_grids)
+            unseen.emplace_back(grid->model());
         FormActivate();
         // The dialog would otherwise give the focus back to the button pressed last time.
         m_okButton->setFocus();

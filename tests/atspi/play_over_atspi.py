@@ -489,8 +489,14 @@ def check_quiet_actions(game, player):
     enabled = [(e.source.getRoleName(), e.source.name) for e in sent
                if e.type == "object:state-changed:enabled"]
     check(not enabled, "Best Scores told of enabled states: %s" % enabled)
-    check(len(sent) <= 60, "opening Best Scores sent %d events: %s" % (len(sent), kinds))
-    print("events: F3: %d" % len(sent))
+    # Qt 6.8 tells that each part a table hides as it is made (its scroll bars, their holders)
+    # is hidden: no news of an object that never showed.
+    shown = {e.source for e in sent if e.type == "object:state-changed:showing" and e.detail1}
+    news = [e for e in sent if not (e.type == "object:state-changed:showing" and not e.detail1
+                                    and e.source not in shown)]
+    check(len(news) <= 60, "opening Best Scores sent %d events besides hidden parts hidden: %s"
+          % (len(news), collections.Counter(e.type for e in news)))
+    print("events: F3: %d, %d of them news" % (len(sent), len(news)))
     keys("Escape")
     wait_for("the Best Scores dialog to close", lambda: not game.dialog(r"^Plimso Best Scores"))
     give_window_the_focus(game.pid)
