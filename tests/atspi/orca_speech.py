@@ -36,8 +36,16 @@ ORCA_START_TIMEOUT = 30.0
 SPEECH_TIMEOUT = 10.0  # seconds to wait for a verdict to be said before typing on
 SPEECH_TIMEOUT_AFTER_A_MISS = 1.0  # once Orca has missed one, the rest are not waited for long
 MISSES_TO_STOP = 10
+# Orca 48 keeps the description it last spoke for an object for up to 2 s, whatever changes it
+# is told of, and says that again if the focus comes back within that time (Orca 43 reads it
+# anew). No player gets back to the guess field or to Continue that fast but with a word found
+# at its first guess typed in under two seconds; each word here starts as late as that.
+ORCA_KEEPS_DESCRIPTIONS = 2.1
 ORCA_STOP_TIMEOUT = 10.0
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
+# What Orca logs as it starts listening to the accessibility bus: Orca 43 "Starting ATSPI
+# registry", Orca 48 "Starting Atspi main event loop".
+LISTENING = re.compile(r"ORCA: Starting ATSPI (registry|main event loop)", re.IGNORECASE)
 # What Orca logs when it holds an object the game has already taken away.
 DEAD_OBJECT = re.compile(r"ZOMBIE|Interface org\.a11y\.atspi\.Accessible was not found")
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -48,8 +56,10 @@ class Skip(Exception):
 
 
 def same_speech(spoken, expected):
-    """Orca ends a sentence it says with a full stop of its own."""
-    return spoken.rstrip(".") == expected.rstrip(".")
+    """Orca ends a sentence it says with a full stop of its own. Orca 48 says a dialog as it
+    opens in one go, its title and text first, its description, the news, last."""
+    spoken, expected = spoken.rstrip("."), expected.rstrip(".")
+    return spoken == expected or spoken.endswith(" " + expected)
 
 
 class OrcaLog:
@@ -118,7 +128,7 @@ class Orca:
     def wait_until_listening(self):
         deadline = time.monotonic() + ORCA_START_TIMEOUT
         while time.monotonic() < deadline:
-            if any("ORCA: Starting ATSPI registry" in line for line in self.log.read()):
+            if any(LISTENING.search(line) for line in self.log.read()):
                 return
             if self.process.poll() is not None:
                 raise Skip("Orca ended as it started, with status %d; it said: %s"
@@ -126,7 +136,7 @@ class Orca:
             time.sleep(0.05)
         self.stop()
         # Orca writes what is left of a buffered log as it ends.
-        check(not any("ORCA: Starting ATSPI registry" in line for line in self.log.read()),
+        check(not any(LISTENING.search(line) for line in self.log.read()),
               "Orca started, but its log was not written as it went: were its "
               "customizations loaded?")
         raise Skip("Orca did not start listening in %d s; it said: %s"
@@ -187,6 +197,7 @@ class Listener:
         self.expected = []  # (what, text, a verdict or not): what Orca must say, in order
         self.heard_up_to = 0
         self.misses = 0
+        self.word_started = time.monotonic()
 
     def hear(self, what, expected, verdict=True):
         """Waits for Orca to say `expected`, as a player waits to hear it before going on; the
@@ -214,6 +225,7 @@ class Listener:
         returns the number of guesses made. `between_guesses`, where given, is called before
         every guess but the first."""
         game = self.game
+        time.sleep(max(0.0, self.word_started + ORCA_KEEPS_DESCRIPTIONS - time.monotonic()))
         candidates = list(self.words)
         for guess_number in range(1, min(5, guesses_left) + 1):
             if between_guesses and guess_number > 1:
@@ -251,6 +263,7 @@ class Listener:
         when the word won."""
         game = self.game
         subprocess.run(["xdotool", "key", "Return"], check=True)
+        self.word_started = time.monotonic()
         outcome = wait_for("the next word or the winner", lambda: game.dialog(
             r"^We Have A Winner") or (all(n == "empty" for n in game.grid_row(1))
                                       and game.has_focus(game.field) and "next"))
@@ -265,6 +278,7 @@ class Listener:
         wait_for("the winner dialog to close", lambda: not game.dialog(r"^We Have A Winner"))
         give_window_the_focus(game.pid)
         wait_for("the focus back in the guess field", lambda: game.has_focus(game.field))
+        self.word_started = time.monotonic()
         self.hear("the new game after the win", game.field.description, verdict=False)
         print("a player won; a new game starts")
 
