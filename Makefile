@@ -119,7 +119,8 @@ package: package-deps
 	bash packaging/build-package.sh . build/package $(JOBS)
 
 # Proves a Debian release (SUITE=bookworm or trixie) as a new user finds it, as root: a fresh
-# chroot of it made with debootstrap, a clean clone of the committed HEAD and `make check` there.
+# chroot of it made with debootstrap, a clean clone of the committed HEAD, and `make run`
+# (headless) and `make check` there.
 # Over half an hour, most of it the check.
 check-release:
 	@[ -n "$(SUITE)" ] || { echo "check-release: name the release, e.g. make check-release SUITE=trixie" >&2; exit 1; }

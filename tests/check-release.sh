@@ -2,7 +2,7 @@
 # Proves a Debian release as a new user would find it: a fresh chroot of the release made by
 # debootstrap from the mirror this machine's apt uses, a clean clone of the committed HEAD of
 # this repository in it, and there, as root, the README's steps: the tools to fetch and build,
-# the clone, `make check`. Nothing of this machine's packages or build reaches the chroot. Run by
+# the clone, `make run` (headless) and `make check`. Nothing of this machine's packages or build reaches the chroot. Run by
 # `make check-release SUITE=trixie`:
 #   check-release.sh <source dir> <suite> [<parallel jobs>]
 # MIRROR=<address> takes another mirror; KEEP=1 keeps the chroot for a look afterwards (its
@@ -57,12 +57,18 @@ chmod 755 "$root/usr/sbin/policy-rc.d"
 git clone -q --bare --no-local "$src" "$root/srv/plimso.git"
 
 # The README's steps, word for word where it gives them. The game's clone stays under /root.
+# There is no display: make run starts the game headless, which must keep running until it is
+# stopped after 20 s.
 steps="set -eu
 apt-get update && apt-get install -y --no-install-recommends ca-certificates git make
 cd /root
 git clone -q /srv/plimso.git plimso
 cd plimso
 git log -1 --format='checking %h %s'
+status=0
+QT_QPA_PLATFORM=offscreen timeout 20 make run JOBS=$jobs || status=\$?
+[ \$status -eq 124 ] || { echo \"make run: the game did not keep running (status \$status)\"; exit 1; }
+echo 'make run: the game started and ran until it was stopped after 20 s'
 make check JOBS=$jobs"
 
 # Its own process namespace too: Orca refuses to start while it sees another Orca of the same
@@ -80,7 +86,7 @@ unshare --mount --pid --fork --propagation private -- bash -euc '
 
 minutes=$(((SECONDS - start + 59) / 60))
 if [ "$status" -eq 0 ]; then
-    echo "check-release: $suite passed: commit $commit, make check from a clean clone ($minutes min)"
+    echo "check-release: $suite passed: commit $commit, make run and make check from a clean clone ($minutes min)"
 else
     echo "check-release: $suite FAILED with status $status ($minutes min)" >&2
 fi
