@@ -3,9 +3,10 @@
 #include "app/builtlogo.h"
 
 #include <QIcon>
-#include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QSet>
+#include <QSvgRenderer>
 #include <QTest>
 
 using namespace plimso;
@@ -242,18 +243,23 @@ void TestArtwork::scalableIconIsTheLargestBoard_data() {
     QTest::newRow("four times, 1024 px") << 4;
 }
 
-// The scalable icon the build writes for the menu, read as a desktop reads it (Qt's SVG image
-// plugin), is the 256 px window icon at any whole multiple of its size, pixel for pixel.
+// The scalable icon the build writes for the menu, drawn as a desktop draws it (Qt's SVG
+// renderer, which its SVG image plugin and icon engine draw with: Debian 13 ships the plugin
+// apart, in qt6-svg-plugins, which Debian 12 does not have), is the 256 px window icon at any
+// whole multiple of its size, pixel for pixel.
 void TestArtwork::scalableIconIsTheLargestBoard() {
     QFETCH(int, scale);
     constexpr int Drawn = 256;
-    QImageReader reader(QStringLiteral(PLIMSO_SCALABLE_ICON));
-    QVERIFY2(reader.canRead(), qPrintable(QStringLiteral("%1: %2 (is Qt's SVG image plugin, "
-                                                         "libqt6svg6, installed?)")
-                                              .arg(reader.fileName(), reader.errorString())));
-    QCOMPARE(reader.size(), QSize(Drawn, Drawn));
-    reader.setScaledSize(QSize(Drawn, Drawn) * scale);
-    const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QSvgRenderer renderer(QStringLiteral(PLIMSO_SCALABLE_ICON));
+    QVERIFY2(renderer.isValid(), PLIMSO_SCALABLE_ICON);
+    QCOMPARE(renderer.defaultSize(), QSize(Drawn, Drawn));
+    QImage read(QSize(Drawn, Drawn) * scale, QImage::Format_ARGB32_Premultiplied);
+    read.fill(Qt::transparent);
+    {
+        QPainter painter(&read);
+        renderer.render(&painter);
+    }
+    read = read.convertToFormat(QImage::Format_ARGB32);
     const QImage drawn =
         plimso::boardIcon(Drawn, Qt::white)
             .scaled(QSize(Drawn, Drawn) * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
