@@ -2,8 +2,8 @@
 # Proves a Debian release as a new user would find it: a fresh chroot of the release made by
 # debootstrap from the mirror this machine's apt uses, a clean clone of the committed HEAD of
 # this repository in it, and there, as root, the README's steps: the tools to fetch and build,
-# the clone, `make run` (headless) and `make check`. Nothing of this machine's packages or build reaches the chroot. Run by
-# `make check-release SUITE=trixie`:
+# the clone, `make run` (headless) and `make check`. Nothing of this machine's packages or build
+# reaches the chroot. Run by `make check-release SUITE=trixie`:
 #   check-release.sh <source dir> <suite> [<parallel jobs>]
 # MIRROR=<address> takes another mirror; KEEP=1 keeps the chroot for a look afterwards (its
 # folder is printed).
