@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTest>
+#ifdef PLIMSO_HAVE_QT_SVG
+#include <QSvgRenderer>
+#endif
 
 using namespace plimso;
 
@@ -248,6 +250,9 @@ void TestArtwork::scalableIconIsTheLargestBoard_data() {
 // apart, in qt6-svg-plugins, which Debian 12 does not have), is the 256 px window icon at any
 // whole multiple of its size, pixel for pixel.
 void TestArtwork::scalableIconIsTheLargestBoard() {
+#ifndef PLIMSO_HAVE_QT_SVG
+    QSKIP("built without Qt's SVG module (qt6-svg-dev, in debian-packages-check.txt)");
+#else
     QFETCH(int, scale);
     constexpr int Drawn = 256;
     QSvgRenderer renderer(QStringLiteral(PLIMSO_SCALABLE_ICON));
@@ -264,6 +269,7 @@ void TestArtwork::scalableIconIsTheLargestBoard() {
         plimso::boardIcon(Drawn, Qt::white)
             .scaled(QSize(Drawn, Drawn) * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QCOMPARE(read, drawn);
+#endif
 }
 
 void TestArtwork::publisherLogo() {
