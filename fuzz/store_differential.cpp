@@ -19,11 +19,13 @@
 // - A value whose key starts with a slash (`/Score57=6`, which the Qt settings classes read as
 //   a key of its own and not as Score57) is written back with that slash, where they drop it:
 //   dropped, it would become one of the thirty behind the table's back.
-// - A second byte-order mark at the start of the file is the first character of what follows
-//   it, as Qt 6.4's settings classes read it; Qt 6.8's drop it as well as the first. Dropped, a
-//   key or a section would lose a character at a save, or a key behind it become one of the
-//   thirty. The Qt settings classes are held to the bytes with that mark written as `%UFEFF`,
-//   the escape that both versions read as that one character.
+// - What follows the byte-order mark at the start of the file is read as Qt 6.4's settings
+//   classes read it, where Qt 6.8's differ: a second mark is the first character of what
+//   follows it (6.8 drops it as well as the first), and blanks before the first key are the
+//   key's (6.8 trims them). Dropped, a key or a section would lose characters at a save, or a
+//   key behind them become one of the thirty. The Qt settings classes are held to the bytes
+//   with those characters written as their escapes (`%UFEFF`, `%20`, `%09`), which both
+//   versions read as those characters.
 #include "fuzzsupport.h"
 
 #include "scores/bestscores.h"
@@ -60,13 +62,25 @@ std::map<QString, QVariant> othersOf(const Scratch &scratch, const QString &path
     return others;
 }
 
-// The input as the Qt settings classes are given it: the same, with a second byte-order mark at
-// the start written as its escape.
+// The input as the Qt settings classes are given it: the same, with a second byte-order mark
+// at the start, or the blanks before a first key, written as their escapes.
 QByteArray asGivenToQt(QByteArrayView input) {
     static constexpr QByteArrayView Mark = "\xEF\xBB\xBF";
-    if (!input.startsWith(Mark) || !input.sliced(Mark.size()).startsWith(Mark))
+    if (!input.startsWith(Mark))
         return input.toByteArray();
-    return Mark.toByteArray() + "%UFEFF" + input.sliced(2 * Mark.size()).toByteArray();
+    const QByteArrayView rest = input.sliced(Mark.size());
+    QByteArray given = Mark.toByteArray();
+    if (rest.startsWith(Mark))
+        return given + "%UFEFF" + rest.sliced(Mark.size()).toByteArray();
+    qsizetype blanks = 0;
+    while (blanks < rest.size() && (rest[blanks] == ' ' || rest[blanks] == '\t'))
+        ++blanks;
+    // Blanks alone on the first line are no key's, and both versions read them alike.
+    if (blanks == rest.size() || rest[blanks] == '\n' || rest[blanks] == '\r')
+        return input.toByteArray();
+    for (const char blank : rest.first(blanks))
+        given += blank == ' ' ? "%20" : "%09";
+    return given + rest.sliced(blanks).toByteArray();
 }
 
 QString described(const QVariant &value) {
