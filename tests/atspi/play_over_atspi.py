@@ -168,10 +168,12 @@ class Game:
         return self.events[mark:]
 
     def told_since(self, mark):
-        """The descriptions told as text since `mark`, with the object they were told for."""
+        """The descriptions told as text since `mark`, with the object they were told for. A
+        description emptied tells nothing (Qt 6.8 sends it as an empty text, and readers say
+        nothing of it)."""
         return [(e.source, e.any_data) for e in self.since(mark)
                 if e.type == "object:property-change:accessible-description"
-                and isinstance(e.any_data, str)]
+                and isinstance(e.any_data, str) and e.any_data]
 
     def focused_since(self, mark):
         return [e.source for e in self.since(mark)
@@ -576,23 +578,27 @@ def heard_as_it_opens(dialog):
 
 
 def heard_times(game, mark, control, news):
-    """How often a reader on `control` heard `news` since `mark`: each time it was told, and
-    each time the focus landed on the control after its description last changed, which a
-    reader then reads as the control's description."""
+    """How often a reader on `control` heard `news` since `mark`, where the control did not
+    have the focus: each time it was told while the focus was on the control (a reader leaves
+    a change elsewhere alone; Qt 6.8 sends its text then too), and each time the focus landed
+    on the control after its description last changed, which a reader then reads as the
+    control's description."""
     told = 0
     landings = 0
+    focused = False
     for event in game.since(mark):
         if event.source != control:
             continue
         if event.type == "object:property-change:accessible-description":
             if event.any_data == news:
-                told += 1
+                told += 1 if focused else 0
             else:
                 # Qt's own event of the change, which carries the object, not the text: a
                 # focus landing before it read the description that was.
                 landings = 0
-        elif event.type == "object:state-changed:focused" and event.detail1 == 1:
-            landings += 1
+        elif event.type == "object:state-changed:focused":
+            focused = event.detail1 == 1
+            landings += 1 if focused else 0
     return told + (landings if control.description == news else 0)
 
 
