@@ -24,7 +24,6 @@ mirror=${MIRROR:-$(
 
 [ -z "$(git -C "$src" status --porcelain --untracked-files=no)" ] ||
     echo "check-release: changes not committed are left out; the chroot gets HEAD" >&2
-commit=$(git -C "$src" rev-parse --short HEAD)
 
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/plimso-release-$suite.XXXXXX")
 root=$work/root
@@ -42,7 +41,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-echo "check-release: $suite from $mirror, commit $commit, in $work"
+echo "check-release: $suite from $mirror, in $work"
 start=$SECONDS
 debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$log" 2>&1 ||
     { tail -n 20 "$log" >&2; echo "check-release: debootstrap failed" >&2; exit 1; }
@@ -55,6 +54,7 @@ cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 git clone -q --bare --no-local "$src" "$root/srv/plimso.git"
+commit=$(git -C "$root/srv/plimso.git" rev-parse --short HEAD)
 
 # The README's steps, word for word where it gives them. The game's clone stays under /root.
 # There is no display: make run starts the game headless, which must keep running until it is
