@@ -541,22 +541,25 @@ void TestAccessibility::bestScoresReadByRowAndColumn() {
 void TestAccessibility::resetTellsWhatItDid() {
     QStringList told;
     QString readOnReturn;
-    answerNextModal([this, &told, &readOnReturn](QWidget *dialog) {
+    // The dialog is closed whatever the reader was told, and what it was told is checked once
+    // the dialog is gone: a check failing inside it would leave the dialog open and the test
+    // waiting on it.
+    answerNextModal([this, &told](QWidget *dialog) {
         auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("btnReset"));
         reset->setFocus();
-        const QString news =
-            QStringLiteral("Best scores reset: Name Kestrane, Best Score 25 for every game");
         // Twice: the second reset changes nothing on the screen, and is told all the same.
         for (int i = 0; i < 2; ++i) {
             QTest::keyClick(reset, Qt::Key_Space);
-            QTRY_COMPARE(m_bus.toldFor(reset).size(), i + 1);
+            if (!QTest::qWaitFor([&] { return m_bus.toldFor(reset).size() > i; }, 10'000))
+                break;
         }
         told = m_bus.toldFor(reset);
-        QCOMPARE(told, QStringList({news, news}));
         static_cast<QDialog *>(dialog)->reject();
     });
     m_window->BestScores1Click();
-    QCOMPARE(told.size(), 2);
+    const QString news =
+        QStringLiteral("Best scores reset: Name Kestrane, Best Score 25 for every game");
+    QCOMPARE(told, QStringList({news, news}));
     // Shown again, the dialog has no news of the last showing's reset.
     answerNextModal([&readOnReturn](QWidget *dialog) {
         readOnReturn =
