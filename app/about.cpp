@@ -16,16 +16,16 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent) {
     setUpDialogFrame(this, AboutFrame);
     const Controls made = buildControls(aboutLayout(), this, {});
-    setPicture(static_cast<QLabel *>(made.at("Image1")), boardIcon(32, toQColor(AboutIconLines)));
-    setPicture(static_cast<QLabel *>(made.at("Image2")), publisherLogo());
-    connect(static_cast<QPushButton *>(made.at("OKButton")), &QPushButton::clicked, this,
-            &TAboutBox::OKButtonClick);
+    const AboutControls &control = AboutControl;
+    setPicture(control.Image1.in(made), boardIcon(32, toQColor(AboutIconLines)));
+    setPicture(control.Image2.in(made), publisherLogo());
+    connect(control.OKButton.in(made), &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     // A screen reader reads the dialog's description as it opens; the box itself would read
     // only its OK button, and the name, version and publisher only to flat review.
     setAccessibleDescription(QStringLiteral("%1. %2. %3")
-                                 .arg(static_cast<QLabel *>(made.at("Label1"))->text(),
-                                      static_cast<QLabel *>(made.at("Label7"))->text(),
-                                      made.at("Image2")->accessibleName()));
+                                 .arg(control.Label1.in(made)->text(),
+                                      control.Label7.in(made)->text(),
+                                      control.Image2.in(made)->accessibleName()));
 }
 
 void TAboutBox::OKButtonClick() {

@@ -50,7 +50,7 @@ void makeSlotRow(QWidget *parent, const QRect &first, int firstSlot,
 }
 
 // Player 2's card: hidden in a one-player game, the one the window starts with.
-constexpr std::string_view Player2Panel = "PanelPlayer2";
+const std::string_view Player2Panel = MainWindowControl.PanelPlayer2.Name;
 
 // The rows that make the panel (the panel, what stands on it, and so on down), or the others,
 // in the table's order.
@@ -118,7 +118,7 @@ void TForm1::ensurePlayer2Card() {
     const Controls made =
         plimso::buildControls(rowsOnPanel(mainWindowLayout(), Player2Panel, true), client,
                               MainWindowStyle, std::bind_front(&TForm1::makeControl, this));
-    m_panelPlayer2 = static_cast<QFrame *>(made.at(Player2Panel));
+    m_panelPlayer2 = MainWindowControl.PanelPlayer2.in(made);
     // Made last, it goes back to its place among the client area's controls, where it is drawn
     // over the logo and under what follows, and where a screen reader finds it.
     if (QWidget *next = nextOnClient(mainWindowLayout(), Player2Panel, client))
@@ -142,19 +142,19 @@ QWidget *TForm1::makeGuessField(QWidget *parent) {
 }
 
 void TForm1::bindControls(const Controls &made) {
-    const auto find = [&](const char *name) { return made.at(name); };
-    m_labelGame = static_cast<QLabel *>(find("LabelGame"));
+    const MainWindowControls &control = MainWindowControl;
+    m_labelGame = control.LabelGame.in(made);
     m_labelGame->setText(gameLabelCaption(m_state.LabelGamePattern));
-    m_labelPlayer = static_cast<QLabel *>(find("LabelPlayer"));
-    m_labelShowWord = static_cast<QLabel *>(find("LabelShowWord"));
-    m_panelYes = static_cast<QFrame *>(find("PanelYes"));
-    m_panelSorry = static_cast<QFrame *>(find("PanelSorry"));
-    m_wordMeter = static_cast<Meter *>(find("WordMeter"));
-    m_bestMeter = static_cast<Meter *>(find("BestMeter"));
-    m_enterGuess = static_cast<QPushButton *>(find("EnterGuess"));
-    m_btnPanelYes = static_cast<QPushButton *>(find("btnPanelYes"));
-    m_btnPanelSorry = static_cast<QPushButton *>(find("btnPanelSorry"));
-    m_logoPicture = static_cast<QLabel *>(find("Logo"));
+    m_labelPlayer = control.LabelPlayer.in(made);
+    m_labelShowWord = control.LabelShowWord.in(made);
+    m_panelYes = control.PanelYes.in(made);
+    m_panelSorry = control.PanelSorry.in(made);
+    m_wordMeter = control.WordMeter.in(made);
+    m_bestMeter = control.BestMeter.in(made);
+    m_enterGuess = control.EnterGuess.in(made);
+    m_btnPanelYes = control.btnPanelYes.in(made);
+    m_btnPanelSorry = control.btnPanelSorry.in(made);
+    m_logoPicture = control.Logo.in(made);
     m_logo = new LogoAnimation(m_logoPicture, steadyClock(), this);
     connect(m_enterGuess, &QPushButton::clicked, this, &TForm1::EnterGuessClick);
     connect(m_btnPanelYes, &QPushButton::clicked, this, &TForm1::btnPanelYesClick);

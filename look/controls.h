@@ -19,9 +19,14 @@ class QDialog;
 class QFrame;
 class QImage;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace plimso {
+
+class Meter; // made by the main window
 
 inline constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
 inline constexpr Qt::Alignment TopRight = Qt::AlignRight | Qt::AlignTop;
@@ -106,6 +111,47 @@ QString rowSpoken(const ControlRow &row);
 
 using Controls = std::map<std::string_view, QWidget *>;
 using ControlMaker = std::function<QWidget *(const ControlRow &, QWidget *parent)>;
+
+// A control of a window's table, of the Qt type that its row's kind is made as. Each comes from
+// controlOf, so that a name missing from the table, or a row of another kind, fails to compile.
+template <typename Widget> struct Control {
+    const char *Name;
+
+    Widget *in(const Controls &made) const { return static_cast<Widget *>(made.at(Name)); }
+};
+
+// Whether a row of the kind is made as the type (the pointer's, never followed).
+constexpr bool madeAs(ControlKind kind, const QFrame *) {
+    return kind == ControlKind::Panel || kind == ControlKind::OpaquePanel ||
+           kind == ControlKind::Groove;
+}
+constexpr bool madeAs(ControlKind kind, const QLabel *) {
+    return kind == ControlKind::Label || kind == ControlKind::Cell || kind == ControlKind::Picture;
+}
+constexpr bool madeAs(ControlKind kind, const QPushButton *) {
+    return kind == ControlKind::Button;
+}
+constexpr bool madeAs(ControlKind kind, const QLineEdit *) {
+    return kind == ControlKind::Field;
+}
+constexpr bool madeAs(ControlKind kind, const QTabWidget *) {
+    return kind == ControlKind::Pages;
+}
+constexpr bool madeAs(ControlKind kind, const Meter *) {
+    return kind == ControlKind::Meter;
+}
+
+template <typename Widget>
+consteval Control<Widget> controlOf(std::span<const ControlRow> rows, std::string_view name) {
+    for (const ControlRow &row : rows) {
+        if (name != row.Name)
+            continue;
+        if (!madeAs(row.Kind, static_cast<const Widget *>(nullptr)))
+            throw "the row is made as another type";
+        return {row.Name};
+    }
+    throw "no row of the table has this name";
+}
 
 // Makes one row's control in the parent, or nothing for a kind that only its window knows.
 QWidget *buildControl(const ControlRow &row, QWidget *parent, const TableStyle &style);

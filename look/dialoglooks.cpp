@@ -197,6 +197,20 @@ std::span<const ControlRow> winnerLayout() {
     return WinnerLayout;
 }
 
+constexpr WinnerControls WinnerControl{
+    .Label1 = controlOf<QLabel>(WinnerLayout, "Label1"),
+    .LPlayer = controlOf<QLabel>(WinnerLayout, "LPlayer"),
+    .GameName = controlOf<QLabel>(WinnerLayout, "GameName"),
+    .GameLength = controlOf<QLabel>(WinnerLayout, "GameLength"),
+    .BestScoreName = controlOf<QLabel>(WinnerLayout, "BestScoreName"),
+    .BestScore = controlOf<QLabel>(WinnerLayout, "BestScore"),
+    .LScore = controlOf<QLabel>(WinnerLayout, "LScore"),
+    .Label11 = controlOf<QLabel>(WinnerLayout, "Label11"),
+    .PanelScore = controlOf<QFrame>(WinnerLayout, "PanelScore"),
+    .edtScoreName = controlOf<QLineEdit>(WinnerLayout, "edtScoreName"),
+    .OKButton = controlOf<QPushButton>(WinnerLayout, "OKButton"),
+};
+
 WinnerCaptions winnerCaptions(int player, const GameSettings &settings, const QString &bestName,
                               const QString &bestScore, int ownScore) {
     // A screen reader reads the labels of a dialog that opens only where they hold three words
@@ -233,6 +247,12 @@ const DialogFrame BestScoresFrame{
 std::span<const ControlRow> bestScoresLayout() {
     return BestScoresLayout;
 }
+
+constexpr BestScoresControls BestScoresControl{
+    .OKButton = controlOf<QPushButton>(BestScoresLayout, "OKButton"),
+    .btnReset = controlOf<QPushButton>(BestScoresLayout, "btnReset"),
+    .PageControl1 = controlOf<QTabWidget>(BestScoresLayout, "PageControl1"),
+};
 
 QWidget *makeBestScoresPage(int pageNumber, int wordLength) {
     auto *sheet = new QWidget;
@@ -316,6 +336,14 @@ const DialogFrame AboutFrame{"TAboutBox",
 std::span<const ControlRow> aboutLayout() {
     return AboutLayout;
 }
+
+constexpr AboutControls AboutControl{
+    .Image1 = controlOf<QLabel>(AboutLayout, "Image1"),
+    .Label1 = controlOf<QLabel>(AboutLayout, "Label1"),
+    .Label7 = controlOf<QLabel>(AboutLayout, "Label7"),
+    .Image2 = controlOf<QLabel>(AboutLayout, "Image2"),
+    .OKButton = controlOf<QPushButton>(AboutLayout, "OKButton"),
+};
 
 QString helpWindowTitle() {
     return QObject::tr("Plimso Help");

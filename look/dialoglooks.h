@@ -27,6 +27,16 @@ struct Caption {
 extern const DialogFrame WinnerFrame;
 std::span<const ControlRow> winnerLayout();
 
+// The winner dialog's controls that it fills or reads.
+struct WinnerControls {
+    Control<QLabel> Label1, LPlayer, GameName, GameLength, BestScoreName, BestScore, LScore,
+        Label11;
+    Control<QFrame> PanelScore;
+    Control<QLineEdit> edtScoreName;
+    Control<QPushButton> OKButton;
+};
+extern const WinnerControls WinnerControl;
+
 // What the winner dialog shows for a game: the winner, the game and word length, the best
 // score's holder and score as the store holds them, and the winner's own score. A player,
 // pattern or word length outside the game's tables shows nothing.
@@ -44,6 +54,12 @@ WinnerCaptions winnerCaptions(int player, const GameSettings &settings, const QS
 
 extern const DialogFrame BestScoresFrame;
 std::span<const ControlRow> bestScoresLayout();
+
+struct BestScoresControls {
+    Control<QPushButton> OKButton, btnReset;
+    Control<QTabWidget> PageControl1;
+};
+extern const BestScoresControls BestScoresControl;
 
 // A page of the Best Scores dialog, for one word length, holding its read-only table.
 QWidget *makeBestScoresPage(int page, int wordLength);
@@ -69,6 +85,12 @@ QString bestScoresResetSpoken(const QTableWidget *grid);
 
 extern const DialogFrame AboutFrame;
 std::span<const ControlRow> aboutLayout();
+
+struct AboutControls {
+    Control<QLabel> Image1, Label1, Label7, Image2;
+    Control<QPushButton> OKButton;
+};
+extern const AboutControls AboutControl;
 // The colour of the grid lines of the About box's icon, drawn on white.
 inline constexpr Colour AboutIconLines = Colour::Black;
 

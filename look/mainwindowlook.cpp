@@ -212,6 +212,21 @@ std::span<const ControlRow> mainWindowLayout() {
     return Layout;
 }
 
+constexpr MainWindowControls MainWindowControl{
+    .LabelGame = controlOf<QLabel>(Layout, "LabelGame"),
+    .LabelPlayer = controlOf<QLabel>(Layout, "LabelPlayer"),
+    .LabelShowWord = controlOf<QLabel>(Layout, "LabelShowWord"),
+    .Logo = controlOf<QLabel>(Layout, "Logo"),
+    .PanelYes = controlOf<QFrame>(Layout, "PanelYes"),
+    .PanelSorry = controlOf<QFrame>(Layout, "PanelSorry"),
+    .PanelPlayer2 = controlOf<QFrame>(Layout, "PanelPlayer2"),
+    .WordMeter = controlOf<Meter>(Layout, "WordMeter"),
+    .BestMeter = controlOf<Meter>(Layout, "BestMeter"),
+    .EnterGuess = controlOf<QPushButton>(Layout, "EnterGuess"),
+    .btnPanelYes = controlOf<QPushButton>(Layout, "btnPanelYes"),
+    .btnPanelSorry = controlOf<QPushButton>(Layout, "btnPanelSorry"),
+};
+
 QRect cellPlace(const QRect &first, int row, int column) {
     return first.translated(CellPitch * (column - 1), CellPitch * (row - 1));
 }

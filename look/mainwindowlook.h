@@ -23,6 +23,16 @@ inline constexpr QSize MainClientSize{429, 407};
 // over the guess panel and its button.
 std::span<const ControlRow> mainWindowLayout();
 
+// The controls the window fills, shows and hides, or answers, besides its cells and guess field.
+// Player 2's card is made apart from the rest, the first time it is needed.
+struct MainWindowControls {
+    Control<QLabel> LabelGame, LabelPlayer, LabelShowWord, Logo;
+    Control<QFrame> PanelYes, PanelSorry, PanelPlayer2;
+    Control<Meter> WordMeter, BestMeter;
+    Control<QPushButton> EnterGuess, btnPanelYes, btnPanelSorry;
+};
+extern const MainWindowControls MainWindowControl;
+
 // The window's labels, buttons and field: the 11-pixel face, black text, a caption a little
 // wider than its place narrowed rather than clipped.
 extern const TableStyle MainWindowStyle;

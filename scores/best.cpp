@@ -48,9 +48,9 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, QWidget *parent)
     , m_table(table) {
     setUpDialogFrame(this, BestScoresFrame);
     const Controls made = buildControls(bestScoresLayout(), this, {});
-    m_okButton = static_cast<QPushButton *>(made.at("OKButton"));
-    m_resetButton = static_cast<QPushButton *>(made.at("btnReset"));
-    m_pages = static_cast<QTabWidget *>(made.at("PageControl1"));
+    m_okButton = BestScoresControl.OKButton.in(made);
+    m_resetButton = BestScoresControl.btnReset.in(made);
+    m_pages = BestScoresControl.PageControl1.in(made);
     // The three tabs always fit; scroll buttons, hidden, would only tell a screen reader that
     // they were disabled and shown or hidden as the tabs are laid out. The tab bar still sets
     // them enabled or not at every layout, which Qt 6.8 tells a reader of too.

@@ -38,19 +38,19 @@ TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings
     , m_state(state) {
     setUpDialogFrame(this, WinnerFrame);
     const Controls made = buildControls(winnerLayout(), this, {});
-    const auto label = [&](const char *name) { return static_cast<QLabel *>(made.at(name)); };
-    m_congratulations = label("Label1");
-    m_winner = label("LPlayer");
-    m_game = label("GameName");
-    m_wordLength = label("GameLength");
-    m_bestName = label("BestScoreName");
-    m_bestScore = label("BestScore");
-    m_ownScore = label("LScore");
-    m_newBestPanel = static_cast<QFrame *>(made.at("PanelScore"));
-    m_nameField = static_cast<QLineEdit *>(made.at("edtScoreName"));
+    const WinnerControls &control = WinnerControl;
+    m_congratulations = control.Label1.in(made);
+    m_winner = control.LPlayer.in(made);
+    m_game = control.GameName.in(made);
+    m_wordLength = control.GameLength.in(made);
+    m_bestName = control.BestScoreName.in(made);
+    m_bestScore = control.BestScore.in(made);
+    m_ownScore = control.LScore.in(made);
+    m_newBestPanel = control.PanelScore.in(made);
+    m_nameField = control.edtScoreName.in(made);
     m_nameField->setMaxLength(LongestName);
-    m_okButton = static_cast<QPushButton *>(made.at("OKButton"));
-    label("Label11")->setBuddy(m_nameField);
+    m_okButton = control.OKButton.in(made);
+    control.Label11.in(made)->setBuddy(m_nameField);
     connect(m_okButton, &QPushButton::clicked, this, &TfrmWinner::OKButtonClick);
     setTabOrder(m_okButton, m_nameField);
     // The focus is always on one of these two, and each sees a key before the dialog does.
