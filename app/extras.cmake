@@ -33,7 +33,7 @@ add_library(plimso_help STATIC
     ${CMAKE_CURRENT_LIST_DIR}/helpwindow.h ${CMAKE_CURRENT_LIST_DIR}/helpwindow.cpp
 )
 target_include_directories(plimso_help PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(plimso_help PUBLIC plimso_look Qt6::Widgets)
+target_link_libraries(plimso_help PUBLIC plimso_heard Qt6::Widgets)
 
 # The help file lies in share/plimso of the build tree as it does once installed. Copied at
 # configure time; a change to it makes the next build configure, and so copy, again.

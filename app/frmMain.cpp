@@ -5,12 +5,12 @@
 #include "logoanimation.h"
 #include "meter.h"
 
-#include "look/accessible.h"
+#include "heard/accessible.h"
+#include "heard/spoken.h"
 #include "look/controls.h"
 #include "look/framehints.h"
 #include "look/mainwindowlook.h"
 #include "look/meaning.h"
-#include "look/spoken.h"
 
 #include "game/error.h"
 #include "game/evaluation.h"

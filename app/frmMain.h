@@ -6,10 +6,10 @@
 #include "game/gamestate.h"
 #include "game/options.h"
 #include "game/random.h"
+#include "heard/spoken.h"
 #include "look/controls.h"
 #include "look/look.h"
 #include "look/menulook.h"
-#include "look/spoken.h"
 #include "scores/bestscores.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "helpwindow.h"
 
-#include "look/accessible.h"
+#include "heard/documentaccessible.h"
 #include "look/dialoglooks.h"
 
 #include <QDir>

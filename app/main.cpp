@@ -1,6 +1,6 @@
 // Plimso: Word Bingo for one or two players at one computer.
 #include "frmMain.h"
-#include "look/accessible.h"
+#include "heard/accessible.h"
 #include "look/deferredicon.h"
 #include "look/look.h"
 

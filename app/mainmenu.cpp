@@ -7,8 +7,8 @@
 
 #include "game/facts.h"
 #include "game/options.h"
-#include "look/accessible.h"
-#include "look/checkablemenuitem.h"
+#include "heard/accessible.h"
+#include "heard/checkablemenuitem.h"
 #include "look/checkmarkmenu.h"
 #include "look/menulook.h"
 #include "look/optionlook.h"

@@ -1,6 +1,6 @@
 #include "meter.h"
 
-#include "look/accessible.h"
+#include "look/presentation.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

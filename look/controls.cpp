@@ -1,9 +1,9 @@
 #include "controls.h"
 
-#include "accessible.h"
 #include "fittext.h"
 #include "framehints.h"
 #include "look.h"
+#include "presentation.h"
 #include "selectallfield.h"
 #include "windowlook.h"
 

@@ -1,9 +1,9 @@
 #include "dialoglooks.h"
 
-#include "accessible.h"
 #include "look.h"
 #include "meaning.h"
 #include "optionlook.h"
+#include "presentation.h"
 #include "windowlook.h"
 
 #include <QHeaderView>

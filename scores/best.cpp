@@ -3,7 +3,7 @@
 #include "excerpt.h"
 #include "failurebox.h"
 
-#include "look/accessible.h"
+#include "heard/accessible.h"
 #include "look/controls.h"
 #include "look/dialoglooks.h"
 #include "look/optionlook.h"

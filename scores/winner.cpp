@@ -3,10 +3,10 @@
 #include "excerpt.h"
 #include "failurebox.h"
 
+#include "heard/spoken.h"
 #include "look/controls.h"
 #include "look/dialoglooks.h"
 #include "look/fitlabels.h"
-#include "look/spoken.h"
 #include "look/windowlook.h"
 
 #include <QFrame>

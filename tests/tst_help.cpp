@@ -1,7 +1,7 @@
 // The help window and the help file: finding the file, opening it at a topic, and telling the
 // player when the file or the topic is missing.
 #include "app/helpwindow.h"
-#include "look/documentreading.h"
+#include "heard/documentreading.h"
 
 #include <QAccessible>
 

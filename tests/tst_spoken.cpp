@@ -1,6 +1,6 @@
 // What a screen reader is told after each move, from the game's state alone.
 #include "gamefixture.h"
-#include "look/spoken.h"
+#include "heard/spoken.h"
 
 #include <QTest>
 

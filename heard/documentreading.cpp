@@ -1,6 +1,6 @@
 #include "documentreading.h"
 
-#include "meaning.h"
+#include "look/meaning.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 #include "checkablemenuitem.h"
 
-#include "accessible.h"
+#include "look/presentation.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,8 +1,11 @@
 // A text browser as a screen reader reads it: its text in words (documentreading.h), its
 // links as links.
+#include "documentaccessible.h"
+
 #include "accessible.h"
 #include "documentreading.h"
-#include "widgetpartaccessible.h"
+#include "look/presentation.h"
+#include "look/widgetpartaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

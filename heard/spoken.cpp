@@ -1,6 +1,6 @@
 #include "spoken.h"
 
-#include "meaning.h"
+#include "look/meaning.h"
 
 #include <QObject>
 #include <QStringList>
