@@ -311,23 +311,6 @@ void setGridCell(QTableWidget *grid, int row, int column, const QString &text) {
     item->setText(text);
 }
 
-QString bestScoresPageSummary(const QString &pageCaption, const QTableWidget *grid) {
-    QStringList parts{pageCaption};
-    for (int row = 1; row < BestScoresGridRows; ++row) {
-        parts << QObject::tr("%1: %2 %3, %4 %5")
-                     .arg(grid->item(row, 0)->text(), grid->item(0, 1)->text(),
-                          grid->item(row, 1)->text(), grid->item(0, 2)->text(),
-                          grid->item(row, 2)->text());
-    }
-    return parts.join(QStringLiteral(". "));
-}
-
-QString bestScoresResetSpoken(const QTableWidget *grid) {
-    return QObject::tr("Best scores reset: %1 %2, %3 %4 for every game")
-        .arg(grid->item(0, 1)->text(), grid->item(1, 1)->text(), grid->item(0, 2)->text(),
-             grid->item(1, 2)->text());
-}
-
 const DialogFrame AboutFrame{"TAboutBox",
                              QT_TRANSLATE_NOOP("QObject", "About Plimso"),
                              {298, 264},

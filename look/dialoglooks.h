@@ -76,13 +76,6 @@ QStringList bestScoresHeader();
 // desktop.
 void setGridCell(QTableWidget *grid, int row, int column, const QString &text);
 
-// What a screen reader says for a page's tab: the page's caption, then each row of its table,
-// so that the page can be heard from the tab that the keyboard reaches.
-QString bestScoresPageSummary(const QString &pageCaption, const QTableWidget *grid);
-// What Reset did, from a table it refilled: "Best scores reset: Name Kestrane, Best Score 25
-// for every game".
-QString bestScoresResetSpoken(const QTableWidget *grid);
-
 extern const DialogFrame AboutFrame;
 std::span<const ControlRow> aboutLayout();
 

@@ -4,6 +4,7 @@
 #include "failurebox.h"
 
 #include "heard/accessible.h"
+#include "heard/scoresspoken.h"
 #include "look/controls.h"
 #include "look/dialoglooks.h"
 #include "look/optionlook.h"
