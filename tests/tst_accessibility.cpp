@@ -546,7 +546,13 @@ void TestAccessibility::resetTellsWhatItDid() {
     // waiting on it.
     answerNextModal([this, &told](QWidget *dialog) {
         auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("btnReset"));
+        // Only the focused control is told its news, and a dialog just shown may not yet be
+        // the active window.
         reset->setFocus();
+        if (!QTest::qWaitFor([reset] { return reset->hasFocus(); }, 10'000)) {
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
         // Twice: the second reset changes nothing on the screen, and is told all the same.
         for (int i = 0; i < 2; ++i) {
             QTest::keyClick(reset, Qt::Key_Space);
