@@ -19,9 +19,9 @@
 #include "game/turns.h"
 #include "look/messagebox.h"
 #include "look/windowlook.h"
-#include "scores/failurebox.h"
-#include "scores/winner.h"
-#include "scores/winrecord.h"
+#include "dialogs/failurebox.h"
+#include "dialogs/winner.h"
+#include "store/winrecord.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -10,7 +10,7 @@
 #include "look/controls.h"
 #include "look/look.h"
 #include "look/menulook.h"
-#include "scores/bestscores.h"
+#include "store/bestscores.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -12,7 +12,7 @@
 #include "look/checkmarkmenu.h"
 #include "look/menulook.h"
 #include "look/optionlook.h"
-#include "scores/best.h"
+#include "dialogs/best.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // that stop the run with a message, and the bound on the time one input may take.
 #pragma once
 
-#include "scores/valuenames.h"
+#include "store/valuenames.h"
 
 #include <QByteArray>
 #include <QString>

@@ -28,8 +28,8 @@
 //   versions read as those characters.
 #include "fuzzsupport.h"
 
-#include "scores/bestscores.h"
-#include "scores/storefile.h"
+#include "store/bestscores.h"
+#include "store/storefile.h"
 
 #include <QSettings>
 

@@ -6,8 +6,8 @@
 // put aside is kept whole.
 #include "fuzzsupport.h"
 
-#include "scores/bestscores.h"
-#include "scores/inicodec.h"
+#include "store/bestscores.h"
+#include "store/inicodec.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -11,8 +11,8 @@
 // up to 64 times, for long texts from short inputs, up to LongestText code units.
 #include "fuzzsupport.h"
 
-#include "scores/bestscores.h"
-#include "scores/storefile.h"
+#include "store/bestscores.h"
+#include "store/storefile.h"
 
 #include <QFile>
 #include <QSettings>

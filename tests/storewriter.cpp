@@ -10,7 +10,7 @@
 //   storewriter STORE hold MS    holds the store's lock for MS milliseconds
 //
 // Linked with a slow and watched disk (slowdisk.cpp) that the environment switches on.
-#include "scores/bestscores.h"
+#include "store/bestscores.h"
 
 #include <QCoreApplication>
 #include <QFile>

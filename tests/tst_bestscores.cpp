@@ -1,6 +1,6 @@
 // The best-score table and its store, always in a temporary folder.
 #include "game/newgame.h"
-#include "scores/bestscores.h"
+#include "store/bestscores.h"
 #include "storefixture.h"
 
 #include <QDir>

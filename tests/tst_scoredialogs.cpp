@@ -1,10 +1,10 @@
 // The winner dialog and the Best Scores dialog, over a store in a temporary folder.
 #include "darkdesktop.h"
-#include "scores/best.h"
-#include "scores/bestscores.h"
-#include "scores/failurebox.h"
-#include "scores/winner.h"
-#include "scores/winrecord.h"
+#include "dialogs/best.h"
+#include "store/bestscores.h"
+#include "dialogs/failurebox.h"
+#include "dialogs/winner.h"
+#include "store/winrecord.h"
 #include "storefixture.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The best-score store under other processes: killed savers, locks, a second running copy, a
 // user without root's rights and a full disk. A real store in a temporary folder throughout.
-#include "scores/bestscores.h"
+#include "store/bestscores.h"
 #include "storefixture.h"
 
 #include <QDeadlineTimer>

@@ -4,9 +4,9 @@
 #include "app/about.h"
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
-#include "scores/best.h"
-#include "scores/bestscores.h"
-#include "scores/winner.h"
+#include "dialogs/best.h"
+#include "store/bestscores.h"
+#include "dialogs/winner.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>

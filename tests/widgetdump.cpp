@@ -10,9 +10,9 @@
 #include "darkdesktop.h"
 #include "look/deferredicon.h"
 #include "modal.h"
-#include "scores/best.h"
-#include "scores/bestscores.h"
-#include "scores/winner.h"
+#include "dialogs/best.h"
+#include "store/bestscores.h"
+#include "dialogs/winner.h"
 #include "widgettree.h"
 #include "windowfixture.h"
 

@@ -1,6 +1,6 @@
 #include "winner.h"
 
-#include "excerpt.h"
+#include "store/excerpt.h"
 #include "failurebox.h"
 
 #include "heard/spoken.h"

@@ -4,7 +4,7 @@
 
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
-#include "scores/bestscores.h"
+#include "store/bestscores.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

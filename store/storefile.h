@@ -1,7 +1,7 @@
 // The file that keeps the best scores: read whole, changed under a lock, replaced whole.
 #pragma once
 
-#include "scores/inicodec.h"
+#include "store/inicodec.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/facts.h"
-#include "scores/bestscores.h"
+#include "store/bestscores.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "best.h"
 
-#include "excerpt.h"
+#include "store/excerpt.h"
 #include "failurebox.h"
 
 #include "heard/accessible.h"

@@ -1,6 +1,6 @@
 #include "storefile.h"
 
-#include "scoreerrors.h"
+#include "storefailure.h"
 #include "valuenames.h"
 
 #include <QDateTime>

@@ -3,9 +3,9 @@
 
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
-#include "scores/scoreerrors.h"
-#include "scores/storefile.h"
-#include "scores/valuenames.h"
+#include "store/storefailure.h"
+#include "store/storefile.h"
+#include "store/valuenames.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
-#include "scores/bestscores.h"
+#include "store/bestscores.h"
 
 #include <QString>
 #include <QStringList>
