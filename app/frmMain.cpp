@@ -12,6 +12,8 @@
 #include "look/mainwindowlook.h"
 #include "look/meaning.h"
 
+#include "dialogs/failurebox.h"
+#include "dialogs/winner.h"
 #include "game/error.h"
 #include "game/evaluation.h"
 #include "game/facts.h"
@@ -19,8 +21,6 @@
 #include "game/turns.h"
 #include "look/messagebox.h"
 #include "look/windowlook.h"
-#include "dialogs/failurebox.h"
-#include "dialogs/winner.h"
 #include "store/winrecord.h"
 
 #include <QApplication>

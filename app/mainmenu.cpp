@@ -5,6 +5,7 @@
 #include "guessfield.h"
 #include "helpwindow.h"
 
+#include "dialogs/best.h"
 #include "game/facts.h"
 #include "game/options.h"
 #include "heard/accessible.h"
@@ -12,7 +13,6 @@
 #include "look/checkmarkmenu.h"
 #include "look/menulook.h"
 #include "look/optionlook.h"
-#include "dialogs/best.h"
 
 #include <QAction>
 #include <QApplication>

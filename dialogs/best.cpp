@@ -1,6 +1,5 @@
 #include "best.h"
 
-#include "store/excerpt.h"
 #include "failurebox.h"
 
 #include "heard/accessible.h"
@@ -9,6 +8,7 @@
 #include "look/dialoglooks.h"
 #include "look/optionlook.h"
 #include "look/windowlook.h"
+#include "store/excerpt.h"
 
 #include <QPushButton>
 #include <QShowEvent>

@@ -1,6 +1,5 @@
 #include "winner.h"
 
-#include "store/excerpt.h"
 #include "failurebox.h"
 
 #include "heard/spoken.h"
@@ -8,6 +7,7 @@
 #include "look/dialoglooks.h"
 #include "look/fitlabels.h"
 #include "look/windowlook.h"
+#include "store/excerpt.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -30,6 +30,7 @@
 
 #include "store/bestscores.h"
 #include "store/storefile.h"
+#include "store/storemessages.h"
 
 #include <QSettings>
 
@@ -100,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const StoreFile::Contents ours = StoreFile(path).read();
     if (ours.FileState != StoreFile::State::Readable) {
-        require(ours.FileState == StoreFile::State::NotIni && !ours.Problem.trimmed().isEmpty(),
+        require(ours.FileState == StoreFile::State::NotIni &&
+                    !StoreMessages::problem(ours.Problem).trimmed().isEmpty(),
                 [] { return QStringLiteral("the file is put aside without a reason"); });
         return 0;
     }

@@ -8,6 +8,7 @@
 
 #include "store/bestscores.h"
 #include "store/inicodec.h"
+#include "store/storemessages.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -34,7 +35,7 @@ Entries storedEntries(const QString &path) {
     const StoreFile::Contents contents = StoreFile(path).read();
     require(contents.FileState == StoreFile::State::Readable, [&] {
         return QStringLiteral("the game's own store reads as not its own: %1")
-            .arg(contents.Problem);
+            .arg(StoreMessages::problem(contents.Problem));
     });
     Entries entries;
     for (const ScoreValue &value : allScoreValues()) {
@@ -153,9 +154,10 @@ void requireSameInPieces(QByteArrayView input) {
                 return QStringLiteral("read in pieces, the file is %1 (%2) with %3 values of "
                                       "ours; read whole, %4 (%5) with %6")
                     .arg(QLatin1String(inPieces.Readable ? "readable" : "unreadable"),
-                         inPieces.Problem)
+                         StoreMessages::problem(inPieces.Problem))
                     .arg(inPieces.Values.size())
-                    .arg(QLatin1String(whole.Readable ? "readable" : "unreadable"), whole.Problem)
+                    .arg(QLatin1String(whole.Readable ? "readable" : "unreadable"),
+                         StoreMessages::problem(whole.Problem))
                     .arg(whole.Values.size());
             });
 }

@@ -13,6 +13,7 @@
 
 #include "store/bestscores.h"
 #include "store/storefile.h"
+#include "store/storemessages.h"
 
 #include <QFile>
 #include <QSettings>
@@ -129,7 +130,8 @@ StoreFile::Values checkFile(const Scratch &scratch, const StoreFile::Values &val
     const StoreFile::Values theirs = readByQt(scratch, written);
     const StoreFile::Contents back = file.read();
     require(back.FileState == StoreFile::State::Readable, [&] {
-        return QStringLiteral("the file written does not read as a store: %1").arg(back.Problem);
+        return QStringLiteral("the file written does not read as a store: %1")
+            .arg(StoreMessages::problem(back.Problem));
     });
     for (const auto &expected : theirs) {
         const QString &name = expected.first;

@@ -1,10 +1,9 @@
 #include "bestscores.h"
 
-#include "excerpt.h"
 #include "game/facts.h"
+#include "storemessages.h"
 
 #include <QFileInfo>
-#include <QObject>
 #include <QSettings>
 
 #include <algorithm>
@@ -94,29 +93,11 @@ bool addDefaults(StoreFile::Values &values) {
     return !defaults.empty();
 }
 
-QString keptAsideNotice(const QString &path, const QString &problem, const QString &aside) {
-    return QObject::tr("The best-score file %1 could not be used: %2. It has been kept as %3, "
-                       "and the best scores start again from the defaults.")
-        .arg(path, problem, aside);
-}
-
-// The file that a link leads to is left alone, and nothing is saved until the player mends it.
-QString leftAloneNotice(const QString &path, const QString &problem) {
-    return QObject::tr("The best-score file %1 could not be used: %2. Plimso leaves that file as "
-                       "it is and saves no best score until the link is removed or leads to a "
-                       "best-score file; until then the best scores start from the defaults.")
-        .arg(path, problem);
-}
-
-QString leftAloneFailure(const QString &path, const QString &problem) {
-    return saveFailure(path, QObject::tr("%1. Plimso leaves that file as it is: remove the link, "
-                                         "or let it lead to a best-score file, and the next "
-                                         "save can go ahead")
-                                 .arg(problem));
-}
-
-void addNotice(std::optional<QString> &notice, const QString &more) {
-    notice = notice ? *notice + QStringLiteral("\n\n") + more : more;
+// What the player is told of the reports, if anything.
+std::optional<QString> noticeOf(const StoreReports &reports) {
+    if (reports.empty())
+        return std::nullopt;
+    return StoreMessages::reports(reports);
 }
 
 // Where the settings classes keep the player's store. They read a file as soon as they are made
@@ -164,32 +145,34 @@ StoreFile::Values BestScoreTable::tableValues() const {
 StoreFile::Values
 BestScoreTable::updateStore(const StoreFile &file, const StoreFile::Values &fallback,
                             const std::function<bool(StoreFile::Values &)> &change,
-                            std::optional<QString> &notice) const {
+                            StoreReports &notices) const {
     StoreFile::Values values;
     file.locked([&] {
         StoreFile::Contents contents = file.read();
         const std::optional<StoreFile::Values> stored = usableValues(contents);
         if (!stored) // saving would replace a file that may hold what the player wants to keep
-            throw StoreError(saveFailure(file.path(), contents.Problem));
+            throw saveFailure(file.path(), contents.Problem);
         if (contents.FileState == StoreFile::State::NotAStore)
-            throw StoreError(leftAloneFailure(file.path(), contents.Problem));
+            throw StoreError({StoreReport::Kind::SavingRefused, file.path(), contents.Problem});
         const bool readable = contents.FileState == StoreFile::State::Readable;
         if (contents.FileState == StoreFile::State::NotIni) {
-            notice = keptAsideNotice(file.path(), contents.Problem, file.keepAside());
+            notices.push_back(
+                {StoreReport::Kind::KeptAside, file.path(), contents.Problem, file.keepAside()});
             contents = {};
         }
         values = readable ? *stored : fallback;
         try {
             if (change(values) || !readable) {
                 if (const auto unconfirmed = file.write(contents, values))
-                    addNotice(notice, *unconfirmed);
+                    notices.push_back(*unconfirmed);
             }
         } catch (const StoreError &failure) {
             // The player learns where the old file went, whatever became of the save.
-            if (notice)
-                throw StoreError(*notice + QStringLiteral("\n\n") +
-                                 QString::fromUtf8(failure.what()));
-            throw;
+            if (notices.empty())
+                throw;
+            StoreReports reports = notices;
+            reports.insert(reports.end(), failure.reports().begin(), failure.reports().end());
+            throw StoreError(std::move(reports));
         }
     });
     return values;
@@ -203,18 +186,18 @@ std::optional<QString> BestScoreTable::LoadBestScores() {
     const StoreFile::Contents contents = file.read(StoreFile::Keep::ValuesOnly);
     const std::optional<StoreFile::Values> stored = usableValues(contents);
     if (!stored) // it counts as empty, but its defaults are not written over what it may hold
-        throw StoreError(saveFailure(file.path(), contents.Problem));
+        throw saveFailure(file.path(), contents.Problem);
     if (contents.FileState == StoreFile::State::NotAStore) {
         takeValues(defaultValues({allScoreValues().begin(), allScoreValues().end()}));
-        return leftAloneNotice(file.path(), contents.Problem);
+        return noticeOf({{StoreReport::Kind::LeftAlone, file.path(), contents.Problem}});
     }
     takeValues(*stored);
     if (valuesToDefault(*stored).empty())
         return std::nullopt;
-    std::optional<QString> notice;
+    StoreReports notices;
     // Another copy may have written meanwhile: what to default is decided again under the lock.
-    takeValues(updateStore(file, {}, addDefaults, notice));
-    return notice;
+    takeValues(updateStore(file, {}, addDefaults, notices));
+    return noticeOf(notices);
 }
 
 void BestScoreTable::ReadBestScores() {
@@ -241,12 +224,7 @@ std::int32_t BestScoreTable::scoreNumber(int index) const {
         return *number;
     const Pattern pattern = AllPatterns.at(index / int(AllWordLengths.size()));
     const int length = AllWordLengths.at(index % int(AllWordLengths.size()));
-    throw ScoreError(QObject::tr("The best score for %1 with %2-letter words (value \"%3\") "
-                                 "reads %4, which %5.")
-                         .arg(QLatin1String(patternFacts(pattern)->Name), QString::number(length),
-                              valueName(ScoreField::Score, pattern, length), quotedExcerpt(text),
-                              isNumberText(text) ? QObject::tr("is too large a number")
-                                                 : QObject::tr("is not a whole number")));
+    throw ScoreError({pattern, length, text, isNumberText(text)});
 }
 
 bool BestScoreTable::IsNewBest(Pattern pattern, int wordLength, std::int32_t score) const {
@@ -261,6 +239,7 @@ RecordOutcome BestScoreTable::RecordBestScore(Pattern pattern, int wordLength, c
     const QString nameValue = valueName(ScoreField::Name, pattern, wordLength);
     const QString scoreValue = valueName(ScoreField::Score, pattern, wordLength);
     RecordOutcome outcome;
+    StoreReports notices;
     // Another running copy may have recorded a better score since this one loaded: the store's
     // own best at the moment of writing decides, and the table takes whatever the store holds.
     StoreFile::Values afterwards = updateStore(
@@ -275,7 +254,8 @@ RecordOutcome BestScoreTable::RecordBestScore(Pattern pattern, int wordLength, c
             outcome.Recorded = true;
             return true;
         },
-        outcome.Notice);
+        notices);
+    outcome.Notice = noticeOf(notices);
     // The file holds the name as the settings classes write it; the table holds what that
     // reads back as, so that it agrees with the store, and with the next start.
     if (outcome.Recorded)
@@ -285,7 +265,7 @@ RecordOutcome BestScoreTable::RecordBestScore(Pattern pattern, int wordLength, c
 }
 
 std::optional<QString> BestScoreTable::ResetBestScores() {
-    std::optional<QString> notice;
+    StoreReports notices;
     const StoreFile::Values defaults =
         defaultValues({allScoreValues().begin(), allScoreValues().end()});
     takeValues(updateStore(
@@ -294,8 +274,8 @@ std::optional<QString> BestScoreTable::ResetBestScores() {
             values = defaults;
             return true;
         },
-        notice));
-    return notice;
+        notices));
+    return noticeOf(notices);
 }
 
 void BestScoreTable::UpdateBestMeter(const GameSettings &settings, GameState &state) const {

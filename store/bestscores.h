@@ -110,7 +110,7 @@ private:
     // aside), lets change alter the values, writes them if needed and returns them.
     StoreFile::Values updateStore(const StoreFile &file, const StoreFile::Values &fallback,
                                   const std::function<bool(StoreFile::Values &)> &change,
-                                  std::optional<QString> &notice) const;
+                                  StoreReports &notices) const;
 
     // Worked out once: asking the settings classes for it reads a file.
     QString m_storePath;

@@ -1,6 +1,5 @@
 #include "inicodec.h"
 
-#include <QObject>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -358,8 +357,8 @@ bool isGeneralSection(QByteArrayView name) {
 // false: lines already read are then let go. The problem that makes the file unreadable, or
 // nothing.
 template <typename OnSection, typename OnValue>
-std::optional<QString> scanIni(QByteArray &buffer, const IniReader &readMore, OnSection onSection,
-                               OnValue onValue) {
+std::optional<StoreProblem> scanIni(QByteArray &buffer, const IniReader &readMore,
+                                    OnSection onSection, OnValue onValue) {
     bool more = bool(readMore);
     while (more && buffer.size() < ByteOrderMark.size())
         more = readMore(buffer);
@@ -369,20 +368,19 @@ std::optional<QString> scanIni(QByteArray &buffer, const IniReader &readMore, On
     qsizetype checked = textStart; // the bytes before this are text
     bool firstLine = true;         // the buffer then still starts where the file starts
     // A line that is no setting: told only if all bytes are text, as bytes are checked first.
-    std::optional<QString> problem;
-    const auto lineProblem = [&](const IniLine &line) -> std::optional<QString> {
+    std::optional<StoreProblem> problem;
+    const auto lineProblem = [&](const IniLine &line) -> std::optional<StoreProblem> {
         if (line.Text.startsWith('[')) {
             const qsizetype close = line.Text.indexOf(']');
             if (close < 0)
-                return QObject::tr("a section header has no closing \"]\"");
+                return StoreProblem{StoreReason::UnclosedSectionHeader};
             onSection(line.Text.sliced(1, close - 1).trimmed());
             return std::nullopt;
         }
         if (line.Equals < 0) {
             if (line.Text.startsWith('#'))
                 return std::nullopt;
-            return QObject::tr(
-                "it holds a line that is neither a setting, a section header nor a comment");
+            return StoreProblem{StoreReason::NotASetting};
         }
         const qsizetype offset = line.Text.data() - buffer.constData();
         // The settings classes read the file's first line with its byte-order mark still
@@ -415,7 +413,7 @@ std::optional<QString> scanIni(QByteArray &buffer, const IniReader &readMore, On
         // that is no setting, the rest is only read, to be checked for being text at the end.
         if (!problem) {
             if (!isText(checked, pos))
-                return QObject::tr("it holds bytes that are not text");
+                return StoreProblem{StoreReason::NotText};
             if (!firstLine) {
                 buffer.remove(0, pos);
                 pos = 0;
@@ -425,7 +423,7 @@ std::optional<QString> scanIni(QByteArray &buffer, const IniReader &readMore, On
         more = readMore(buffer);
     }
     if (!isText(checked, buffer.size()))
-        return QObject::tr("it holds bytes that are not text");
+        return StoreProblem{StoreReason::NotText};
     return problem;
 }
 
@@ -529,7 +527,7 @@ IniParse parseIni(QByteArrayView bytes) {
     QString section; // "" for the general section, else the section's name and a slash
     // The bytes stay where they are, and so do the values' views into them.
     QByteArray whole = QByteArray::fromRawData(bytes.data(), bytes.size());
-    const std::optional<QString> problem = scanIni(
+    const std::optional<StoreProblem> problem = scanIni(
         whole, {},
         [&](QByteArrayView name) {
             if (isGeneralSection(name))
@@ -564,7 +562,7 @@ IniParse findGeneralValues(QByteArray &buffer, const IniReader &readMore, const 
         plainKeys.insert(key.toUtf8());
     bool general = true;
     IniParse found{true, {}, {}};
-    const std::optional<QString> problem = scanIni(
+    const std::optional<StoreProblem> problem = scanIni(
         buffer, readMore, [&](QByteArrayView name) { general = isGeneralSection(name); },
         [&](QByteArrayView key, QByteArrayView value) {
             if (!general)

@@ -2,6 +2,8 @@
 // byte as they write it.
 #pragma once
 
+#include "store/storefailure.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -37,7 +39,7 @@ using IniValues = std::map<QString, QByteArray>;
 struct IniParse {
     bool Readable = false;
     IniValues Values;
-    QString Problem; // when not readable: what is wrong, in a player's words
+    StoreProblem Problem; // when not readable: what is wrong
 };
 
 // Reads a settings file as the Qt settings classes do: a UTF-8 byte-order mark at the start

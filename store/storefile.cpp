@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -17,7 +16,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -75,26 +73,8 @@ QString folderOf(const QString &path) {
     return QFileInfo(path).absolutePath();
 }
 
-// Why a file operation failed, in words a player understands.
-QString reasonFor(int error, const QString &path) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QObject::tr("the disk is full");
-    case EACCES:
-    case EPERM:
-        return QObject::tr("the folder %1 cannot be written to").arg(folderOf(path));
-    case EROFS:
-        return QObject::tr("the disk that holds it can only be read");
-    case EISDIR:
-        return QObject::tr("that is a folder, not a file");
-    case ENOTDIR:
-        return QObject::tr("a part of that path is a file, not a folder");
-    case ELOOP:
-        return QObject::tr("its path goes round in a circle of links");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
+StoreProblem systemError(int error, const QString &path) {
+    return {StoreReason::SystemError, path, error};
 }
 
 qint64 ageMs(const struct stat &info) {
@@ -124,7 +104,7 @@ FileDescriptor makeNewFile(const QByteArray &beside, QByteArray &name, const QSt
         if (fd >= 0)
             return FileDescriptor(fd);
         if (errno != EEXIST || attempt > 100)
-            throw StoreError(saveFailure(store, reasonFor(errno, store)));
+            throw saveFailure(store, systemError(errno, store));
     }
 }
 
@@ -199,7 +179,7 @@ std::optional<HeldLock> tryLock(const QByteArray &lockPath, const QString &store
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !writeAll(fd.get(), lockContents(), error)) {
         error = error ? error : errno;
         ::unlink(newName.constData());
-        throw StoreError(saveFailure(store, reasonFor(error, store)));
+        throw saveFailure(store, systemError(error, store));
     }
     const int linked = ::link(newName.constData(), lockPath.constData());
     error = errno;
@@ -209,20 +189,20 @@ std::optional<HeldLock> tryLock(const QByteArray &lockPath, const QString &store
     if (error == EEXIST)
         return std::nullopt;
     if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS)
-        throw StoreError(saveFailure(store, reasonFor(error, store)));
+        throw saveFailure(store, systemError(error, store));
 
     FileDescriptor named(
         ::open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (named.get() < 0) {
         if (errno == EEXIST)
             return std::nullopt;
-        throw StoreError(saveFailure(store, reasonFor(errno, store)));
+        throw saveFailure(store, systemError(errno, store));
     }
     if (::flock(named.get(), LOCK_EX | LOCK_NB) != 0 ||
         !writeAll(named.get(), lockContents(), error)) {
         error = error ? error : errno;
         ::unlink(lockPath.constData());
-        throw StoreError(saveFailure(store, reasonFor(error, store)));
+        throw saveFailure(store, systemError(error, store));
     }
     return std::optional<HeldLock>(std::in_place, std::move(named), lockPath);
 }
@@ -268,33 +248,28 @@ bool removeAbandonedLock(const QByteArray &lockPath, const QString &store,
     if (::lstat(lockPath.constData(), &named) != 0 || !sameFile(named, opened))
         return true;
     if (::unlink(lockPath.constData()) != 0 && errno != ENOENT) {
-        const QString lock = QFile::decodeName(lockPath);
-        throw StoreError(saveFailure(
-            store, QObject::tr("a copy of Plimso that was stopped left its lock file %1, "
-                               "which cannot be removed: %2")
-                       .arg(lock, reasonFor(errno, lock))));
+        const int error = errno;
+        throw saveFailure(store, {StoreReason::LockLeftBehind, QFile::decodeName(lockPath), error});
     }
     return true;
 }
 
 // Why what stands at the lock's name can never be a lock, or nothing when it may be one.
-std::optional<QString> notALock(const QByteArray &lockPath) {
+std::optional<StoreProblem> notALock(const QByteArray &lockPath) {
     struct stat info = {};
     if (::lstat(lockPath.constData(), &info) != 0 || S_ISREG(info.st_mode))
         return std::nullopt;
-    const QString kind = S_ISDIR(info.st_mode)    ? QObject::tr("a folder")
-                         : S_ISLNK(info.st_mode)  ? QObject::tr("a link")
-                         : S_ISFIFO(info.st_mode) ? QObject::tr("a pipe")
-                                                  : QObject::tr("something other than a file");
-    return QObject::tr("its lock file %1 is %2, not a file. Remove it, and the next save can "
-                       "go ahead")
-        .arg(QFile::decodeName(lockPath), kind);
+    const StoreReason kind = S_ISDIR(info.st_mode)    ? StoreReason::LockIsAFolder
+                             : S_ISLNK(info.st_mode)  ? StoreReason::LockIsALink
+                             : S_ISFIFO(info.st_mode) ? StoreReason::LockIsAPipe
+                                                      : StoreReason::LockIsNotAFile;
+    return StoreProblem{kind, QFile::decodeName(lockPath)};
 }
 
 } // namespace
 
-QString saveFailure(const QString &path, const QString &reason) {
-    return QObject::tr("The best scores could not be saved to %1, because %2.").arg(path, reason);
+StoreError saveFailure(const QString &path, StoreProblem problem) {
+    return StoreError({StoreReport::Kind::NotSaved, path, std::move(problem)});
 }
 
 StoreFile::StoreFile(QString path)
@@ -326,7 +301,7 @@ QString StoreFile::target() const {
         const QString leads = QFile::decodeName(link);
         path = QDir::isAbsolutePath(leads) ? leads : folder + u'/' + leads;
     }
-    throw StoreError(saveFailure(m_path, reasonFor(ELOOP, m_path)));
+    throw saveFailure(m_path, systemError(ELOOP, m_path));
 }
 
 bool StoreFile::targetInOwnFolder(const QString &file) const {
@@ -346,36 +321,32 @@ StoreFile::Contents StoreFile::read(Keep keep) const {
         return {State::CannotRead,
                 {},
                 {},
-                error == EACCES ? QObject::tr("the file cannot be read") : reasonFor(error, m_path),
+                error == EACCES ? StoreProblem{StoreReason::CannotBeRead}
+                                : systemError(error, m_path),
                 {}};
     }
-    const auto cannotRead = [](const QString &problem) {
+    const auto cannotRead = [](const StoreProblem &problem) {
         return Contents{State::CannotRead, {}, {}, problem, {}};
     };
     struct stat info = {};
     if (::fstat(fd.get(), &info) != 0)
-        return cannotRead(reasonFor(errno, m_path));
+        return cannotRead(systemError(errno, m_path));
     if (S_ISDIR(info.st_mode))
-        return cannotRead(reasonFor(EISDIR, m_path));
+        return cannotRead(systemError(EISDIR, m_path));
     if (!S_ISREG(info.st_mode))
-        return cannotRead(QObject::tr("that is not a plain file"));
+        return cannotRead({StoreReason::NotAPlainFile});
     const std::pair<quint64, quint64> identity{info.st_dev, info.st_ino};
     // A file that the store only links to, out of its folder, is the player's own business
     // unless it is a best-score file: it is never set aside nor written.
     const QString file = target();
     const bool ownFolder = targetInOwnFolder(file);
-    const auto unusable = [&](const QString &problem) {
+    const auto unusable = [&](const StoreProblem &problem) {
         if (ownFolder)
             return Contents{State::NotIni, {}, {}, problem, identity};
-        return Contents{State::NotAStore,
-                        {},
-                        {},
-                        QObject::tr("it is a link to %1, which is not a best-score file").arg(file),
-                        identity};
+        return Contents{State::NotAStore, {}, {}, {StoreReason::LinkToOtherFile, file}, identity};
     };
     if (info.st_size > LargestStoreBytes)
-        return unusable(QObject::tr("it is far larger than any best-score file (%1 MiB)")
-                            .arg(info.st_size / (1024 * 1024)));
+        return unusable({StoreReason::FarTooLarge, {}, qint64(info.st_size / (1024 * 1024))});
     // Appends what the next read gives, up to piece bytes; false at the end of the file, or
     // once it has grown past any store, or on a failure, whose error is kept.
     int error = 0;
@@ -424,9 +395,9 @@ StoreFile::Contents StoreFile::read(Keep keep) const {
             found = findGeneralValues(bytes, OurNames);
     }
     if (growing)
-        return cannotRead(QObject::tr("it keeps growing while read"));
+        return cannotRead({StoreReason::KeepsGrowing});
     if (error)
-        return cannotRead(reasonFor(error, m_path));
+        return cannotRead(systemError(error, m_path));
     if (!found.Readable)
         return unusable(found.Problem);
     Contents contents{State::Readable, {}, std::move(bytes), {}, identity, keep};
@@ -442,11 +413,10 @@ void StoreFile::locked(const std::function<void()> &body) const {
     const QString folder = folderOf(m_path);
     if (!QDir().mkpath(folder)) {
         const QFileInfo blocker(folder);
-        throw StoreError(saveFailure(
-            m_path, QObject::tr("the folder %1 cannot be made").arg(folder) +
-                        (blocker.exists() || QFileInfo(blocker.absolutePath()).isFile()
-                             ? QStringLiteral(": a file stands where a folder should be")
-                             : QString())));
+        throw saveFailure(m_path, {blocker.exists() || QFileInfo(blocker.absolutePath()).isFile()
+                                       ? StoreReason::FileInPlaceOfFolder
+                                       : StoreReason::FolderCannotBeMade,
+                                   folder});
     }
     const QByteArray lockPath = nativePath(m_path + QStringLiteral(".lock"));
     const QDeadlineTimer patience(LockPatienceMs);
@@ -457,19 +427,16 @@ void StoreFile::locked(const std::function<void()> &body) const {
             return;
         }
         if (const auto problem = notALock(lockPath))
-            throw StoreError(saveFailure(m_path, *problem));
+            throw saveFailure(m_path, *problem);
         if (removeAbandonedLock(lockPath, m_path, unheld))
             continue;
         if (patience.hasExpired())
-            throw StoreError(saveFailure(
-                m_path, QObject::tr("another copy of Plimso has held it locked for more than "
-                                    "%1 seconds. Please try again")
-                            .arg(LockPatienceMs / 1000)));
+            throw saveFailure(m_path, {StoreReason::LockHeldTooLong, {}, LockPatienceMs / 1000});
         QThread::msleep(LockPollMs);
     }
 }
 
-std::optional<QString> StoreFile::write(const Contents &base, const Values &values) const {
+std::optional<StoreReport> StoreFile::write(const Contents &base, const Values &values) const {
     // Without the file's bytes, every line that is not ours would be lost.
     Q_ASSERT(base.Kept == Keep::WholeFile);
     IniValues lines = parseIni(base.Bytes).Values;
@@ -485,51 +452,46 @@ std::optional<QString> StoreFile::write(const Contents &base, const Values &valu
     struct stat existing = {};
     const bool exists = ::stat(native.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        throw StoreError(saveFailure(m_path, reasonFor(EISDIR, m_path)));
+        throw saveFailure(m_path, systemError(EISDIR, m_path));
     // Only the file that was read is replaced: what stands there now is another.
     if (exists != base.Identity.has_value() ||
         (exists && *base.Identity != std::pair<quint64, quint64>(existing.st_dev, existing.st_ino)))
-        throw StoreError(saveFailure(
-            m_path, QObject::tr("it was changed by another program while being saved. Please "
-                                "try again")));
+        throw saveFailure(m_path, {StoreReason::ChangedWhileSaving});
     // Renaming over a read-only file would work, but the player made it read-only.
     if (exists && ::access(native.constData(), W_OK) != 0)
-        throw StoreError(saveFailure(m_path, QObject::tr("the file is read-only")));
+        throw saveFailure(m_path, {StoreReason::FileReadOnly});
 
     QByteArray newName;
     FileDescriptor fd = makeNewFile(native, newName, m_path);
-    const auto fail = [&](const QString &reason) {
+    const auto fail = [&](const StoreProblem &problem) {
         ::unlink(newName.constData());
-        throw StoreError(saveFailure(m_path, reason));
+        throw saveFailure(m_path, problem);
     };
     if (exists) {
         // The new file takes the old one's owner and mode: a file of another user's that
         // would become the player's is not saved at all.
         struct stat made = {};
         if (::fstat(fd.get(), &made) != 0)
-            fail(reasonFor(errno, file));
+            fail(systemError(errno, file));
         // A group that the player is not in stays the player's own.
         if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
             ::fchown(fd.get(), existing.st_uid, existing.st_gid) != 0 &&
             made.st_uid != existing.st_uid)
-            fail(QObject::tr("the file belongs to another user"));
+            fail({StoreReason::OtherUsersFile});
         ::fchmod(fd.get(), existing.st_mode & 07777);
     }
     int error = 0;
     if (!writeAll(fd.get(), bytes, error))
-        fail(reasonFor(error, file));
+        fail(systemError(error, file));
     if (::fsync(fd.get()) != 0)
-        fail(reasonFor(errno, file));
+        fail(systemError(errno, file));
     if (::close(fd.release()) != 0)
-        fail(reasonFor(errno, file));
+        fail(systemError(errno, file));
     if (::rename(newName.constData(), native.constData()) != 0)
-        fail(reasonFor(errno, file));
+        fail(systemError(errno, file));
     // The file holds the new scores from here on, whatever the disk says next.
     if (const int synced = syncFolder(folderOf(file)))
-        return QObject::tr("The best scores have been saved to %1, but the disk did not confirm "
-                           "the save (%2): they may not be there after the computer is "
-                           "switched off.")
-            .arg(m_path, reasonFor(synced, file));
+        return StoreReport{StoreReport::Kind::SaveUnconfirmed, m_path, systemError(synced, file)};
     return std::nullopt;
 }
 
@@ -539,11 +501,8 @@ QString StoreFile::keepAside() const {
     const QString stem = file + QStringLiteral(".unreadable-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const auto cannot = [&](const QString &aside, int error) {
-        return StoreError(QObject::tr("The best-score file %1 is not one this game can use, and "
-                                      "it could not be moved aside to %2 either (%3). It has "
-                                      "been left as it is, and the best scores have not been "
-                                      "saved.")
-                              .arg(m_path, aside, reasonFor(error, aside)));
+        return StoreError(
+            {StoreReport::Kind::NotKeptAside, m_path, systemError(error, aside), aside});
     };
     // Whatever stands at a name already, even a link that leads nowhere, keeps it: the file
     // moves under a name of its own, and is never copied.

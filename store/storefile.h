@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/inicodec.h"
+#include "store/storefailure.h"
 
 #include <QString>
 
@@ -46,7 +47,7 @@ public:
         Values StoredValues;
         // The file as it stands there: a save keeps every value of it that is not ours.
         QByteArray Bytes;
-        QString Problem; // for NotIni, CannotRead and NotAStore: what is wrong, in a player's words
+        StoreProblem Problem; // for NotIni, CannotRead and NotAStore: what is wrong
         // The file that was read, so that a save replaces that one and no other.
         std::optional<std::pair<quint64, quint64>> Identity; // device, inode
         // Only a read that kept the whole file can be the base of a save.
@@ -69,8 +70,8 @@ public:
     // settings classes write a text; base is a read that kept the whole file. Throws
     // StoreError, and leaves the old file as it was,
     // when that cannot be done. Once the new file has replaced the old one, the save is done:
-    // should the disk then not confirm it, the returned text says so. Call it under the lock.
-    std::optional<QString> write(const Contents &base, const Values &values) const;
+    // should the disk then not confirm it, the returned report says so. Call it under the lock.
+    std::optional<StoreReport> write(const Contents &base, const Values &values) const;
 
     // Moves the file to a new name beside it and returns that name. Never replaces a file
     // that has that name, never writes through a link. Throws StoreError.
@@ -91,7 +92,7 @@ private:
     QString m_path;
 };
 
-// "The best scores could not be saved to <path>, because <reason>."
-QString saveFailure(const QString &path, const QString &reason);
+// That the best scores could not be saved to the store at path, for the problem.
+StoreError saveFailure(const QString &path, StoreProblem problem);
 
 } // namespace plimso

@@ -1,8 +1,6 @@
 #include "winrecord.h"
 
-#include "excerpt.h"
-
-#include <QObject>
+#include "storemessages.h"
 
 namespace plimso {
 
@@ -13,13 +11,8 @@ QString notRecordedNotice(const BestScoreTable &table, const GameSettings &setti
     const auto entry = table.BestScoreFor(settings.GamePattern, settings.WordLength);
     // The store's own best beat or equalled the score, so it reads as a number.
     const int standing = entry->Score.toInt();
-    return QObject::tr("Your score of %1 was not recorded: meanwhile another copy of Plimso "
-                       "saved %2 for %3 with %4-letter words. The best score stays %5, by %6.")
-        .arg(QString::number(score),
-             standing == score ? QObject::tr("the same score") : QObject::tr("a better score"),
-             QLatin1String(patternFacts(settings.GamePattern)->Name),
-             QString::number(settings.WordLength), QString::number(standing),
-             quotedExcerpt(entry->Name));
+    return StoreMessages::notRecorded(score, settings.GamePattern, settings.WordLength, standing,
+                                      entry->Name);
 }
 
 } // namespace

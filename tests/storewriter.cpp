@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 
@@ -72,7 +73,7 @@ int script(BestScoreTable &table) {
                 QFile filler(QFileInfo(table.storeLocation()).absolutePath() +
                              QStringLiteral("/filler"));
                 if (!filler.open(QIODevice::WriteOnly))
-                    throw StoreError(QStringLiteral("filler cannot be made"));
+                    throw std::runtime_error("filler cannot be made");
                 const QByteArray block(4096, 'x');
                 while (filler.write(block) == block.size() && filler.flush()) {
                 }
@@ -83,7 +84,7 @@ int script(BestScoreTable &table) {
                 // A write beyond the limit then fails with EFBIG instead of ending the process.
                 std::signal(SIGXFSZ, SIG_IGN);
                 if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                    throw StoreError(QStringLiteral("the limit cannot be set"));
+                    throw std::runtime_error("the limit cannot be set");
             } else if (command == "quit") {
                 return 0;
             } else {

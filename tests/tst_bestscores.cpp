@@ -1,6 +1,7 @@
 // The best-score table and its store, always in a temporary folder.
 #include "game/newgame.h"
 #include "store/bestscores.h"
+#include "store/storemessages.h"
 #include "storefixture.h"
 
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
+#include <cerrno>
 #include <climits>
 #include <functional>
 #include <map>
@@ -92,9 +95,25 @@ int meterFor(const BestScoreTable &table, Pattern pattern, int length, int start
     return state.BestMeterPercent;
 }
 
+// Gives every pattern's name a French one, and leaves every other text as it is.
+class PatternNamesInFrench : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        static const std::map<QByteArray, QString> French{
+            {"Blackout", QStringLiteral("Carton plein")},
+            {"Five in a Row", QStringLiteral("Cinq en ligne")},
+        };
+        const auto found = French.find(source);
+        return QByteArray(context) == "QObject" && found != French.end() ? found->second
+                                                                         : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(StoreValues)
+Q_DECLARE_METATYPE(StoreProblem)
 
 class TestBestScores : public QObject {
     Q_OBJECT
@@ -129,6 +148,7 @@ private slots:
     void unwritableStoreIsReported_data();
     void unwritableStoreIsReported();
     void failedWriteChangesNothing();
+    void messagesNameThePatternInThePlayersLanguage();
     void foreignFileMetWhenSavingIsKeptAside();
     void unreadableStoreIsKeptAside_data();
     void unreadableStoreIsKeptAside();
@@ -548,15 +568,24 @@ void TestBestScores::everyValueReadsAsTheTextTheFileHolds() {
 
 void TestBestScores::unwritableStoreIsReported_data() {
     QTest::addColumn<QString>("blocker");
+    // What failed, on which file (of the test folder), which error.
+    QTest::addColumn<StoreProblem>("problem");
+    const QString store = QStringLiteral("Kestrane/Plimso.conf");
     // Root writes through any permission bits, so the store is blocked by what the path is.
-    QTest::newRow("the store file is a folder") << "Kestrane/Plimso.conf";
-    QTest::newRow("the store folder is a file") << "Kestrane";
+    QTest::newRow("the store file is a folder")
+        << store << StoreProblem(StoreReason::SystemError, store, EISDIR);
+    QTest::newRow("the store folder is a file")
+        << "Kestrane" << StoreProblem(StoreReason::SystemError, store, ENOTDIR);
     // Opening it must not wait for a writer.
-    QTest::newRow("the store file is a named pipe") << "Kestrane/Plimso.conf|";
+    QTest::newRow("the store file is a named pipe")
+        << "Kestrane/Plimso.conf|" << StoreProblem(StoreReason::NotAPlainFile);
 }
 
 void TestBestScores::unwritableStoreIsReported() {
     QFETCH(QString, blocker);
+    QFETCH(StoreProblem, problem);
+    if (!problem.Path.isEmpty())
+        problem.Path = m_folder->filePath(problem.Path);
     const QString blockerPath = m_folder->filePath(blocker);
     if (blocker.endsWith(u'|')) {
         QVERIFY(QDir().mkpath(QFileInfo(m_store).absolutePath()));
@@ -573,11 +602,48 @@ void TestBestScores::unwritableStoreIsReported() {
         QFAIL("no failure reported");
     } catch (const StoreError &error) {
         QVERIFY2(QString::fromUtf8(error.what()).contains(m_store), error.what());
+        // The failure is told as data, and its message is the one worded from that.
+        QCOMPARE(error.reports().size(), std::size_t(1));
+        const StoreReport &report = error.reports().front();
+        QCOMPARE(report.What, StoreReport::Kind::NotSaved);
+        QCOMPARE(report.File, m_store);
+        QCOMPARE(report.Problem.Reason, problem.Reason);
+        QCOMPARE(report.Problem.Path, problem.Path);
+        QCOMPARE(report.Problem.Number, problem.Number);
+        QCOMPARE(QString::fromUtf8(error.what()), StoreMessages::reports(error.reports()));
     }
     // The reading was done: every value reads as missing, and no default was taken in.
     for (const EntryNames &entry : AllEntries)
         QCOMPARE(table.BestScoreFor(entry.GamePattern, entry.WordLength),
                  (BestScoreEntry{"0", "0"}));
+}
+
+// A pattern's name in a message is the one the player reads everywhere else, translated too.
+void TestBestScores::messagesNameThePatternInThePlayersLanguage() {
+    PatternNamesInFrench french;
+    QVERIFY(QCoreApplication::installTranslator(&french));
+    StoreValues values = defaultStore();
+    values["ScoreOut7"] = QStringLiteral("abc");
+    writeStore(m_store, values);
+    BestScoreTable table(m_store);
+    table.LoadBestScores();
+    try {
+        table.IsNewBest(Pattern::Blackout, 7, 3);
+        QFAIL("no failure reported");
+    } catch (const ScoreError &error) {
+        QCOMPARE(error.failure().GamePattern, Pattern::Blackout);
+        QCOMPARE(error.failure().WordLength, 7);
+        QCOMPARE(error.failure().Text, QStringLiteral("abc"));
+        QVERIFY(!error.failure().TooLarge);
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(QStringLiteral("Carton plein with 7-letter words")),
+                 qPrintable(message));
+    }
+    const QString notRecorded =
+        StoreMessages::notRecorded(9, Pattern::FiveInARow, 6, 4, QStringLiteral("Ann"));
+    QVERIFY2(notRecorded.contains(QStringLiteral("a better score for Cinq en ligne with 6-letter")),
+             qPrintable(notRecorded));
+    QVERIFY(QCoreApplication::removeTranslator(&french));
 }
 
 void TestBestScores::failedWriteChangesNothing() {

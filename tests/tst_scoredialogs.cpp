@@ -1,9 +1,9 @@
 // The winner dialog and the Best Scores dialog, over a store in a temporary folder.
 #include "darkdesktop.h"
 #include "dialogs/best.h"
-#include "store/bestscores.h"
 #include "dialogs/failurebox.h"
 #include "dialogs/winner.h"
+#include "store/bestscores.h"
 #include "store/winrecord.h"
 #include "storefixture.h"
 

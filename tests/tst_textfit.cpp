@@ -2,11 +2,11 @@
 // once with the fonts the package depends on, and once under a fontconfig set of DejaVu alone
 // (PLIMSO_ONLY_FONTS names the family that must then be the only one).
 #include "app/about.h"
+#include "dialogs/best.h"
+#include "dialogs/winner.h"
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
-#include "dialogs/best.h"
 #include "store/bestscores.h"
-#include "dialogs/winner.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>

@@ -8,11 +8,11 @@
 #include "app/frmMain.h"
 #include "app/helpwindow.h"
 #include "darkdesktop.h"
+#include "dialogs/best.h"
+#include "dialogs/winner.h"
 #include "look/deferredicon.h"
 #include "modal.h"
-#include "dialogs/best.h"
 #include "store/bestscores.h"
-#include "dialogs/winner.h"
 #include "widgettree.h"
 #include "windowfixture.h"
 
