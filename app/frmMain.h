@@ -109,12 +109,14 @@ private:
     void newsFocusMoved(QWidget *before, QWidget *now);
     void forgetHeardNews();
     QMenu *addMenu(QMenuBar *bar, const MenuRow &row);
-    // A menu item connected to its handler, and a checkable one; `caption` stands in for the
+    // A menu item connected to its command, and a checkable one; `caption` stands in for the
     // row's own where the caption is worked out.
-    QAction *addItem(QMenu *menu, const MenuRow &row, void (TForm1::*handler)(),
+    QAction *addItem(QMenu *menu, const MenuRow &row, const std::function<void()> &command,
                      const QString &caption = {});
-    QAction *addOption(QMenu *menu, const MenuRow &row, void (TForm1::*handler)(),
+    QAction *addItem(QMenu *menu, const MenuRow &row, void (TForm1::*handler)());
+    QAction *addOption(QMenu *menu, const MenuRow &row, const std::function<void()> &command,
                        const QString &caption = {});
+    QAction *addOption(QMenu *menu, const MenuRow &row, void (TForm1::*handler)());
     void startNewGame();
     // Puts the focus in the guess field, or on the Continue of a result panel that covers it.
     void focusGuessField();
@@ -130,6 +132,8 @@ private:
     void showWinner();
     // Starts the new game that a changed option asks for; true when it did.
     bool applyOption(OptionChange change);
+    // The option commands of a word length and a pattern.
+    void selectWordLength(int length);
     void selectPattern(Pattern pattern);
     // Runs a handler's body. A failure of ours that it throws is shown in a message box and
     // play goes on; anything else is a bug and stops the program.

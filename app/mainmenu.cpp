@@ -32,7 +32,7 @@ void addSeparator(QMenu *menu, const MenuRow &row) {
     menu->addSeparator()->setObjectName(QLatin1String(row.Name));
 }
 
-// The commands of the patterns and the word lengths, by pattern and by length.
+// The handlers of the patterns and the word lengths, by pattern and by length.
 constexpr std::array<std::pair<Pattern, Handler>, 5> PatternHandlers{{
     {Pattern::FourCorners, &TForm1::FourCorners1Click},
     {Pattern::FiveInARow, &TForm1::FiveinaRow1Click},
@@ -47,33 +47,46 @@ constexpr std::array<std::pair<int, Handler>, 3> WordLengthHandlers{{
     {7, &TForm1::N07Click},
 }};
 
+// What an option's item runs: its handler, looked up by pattern or by length. An option the
+// tables gained after these has no handler of its own; its item chooses it as theirs do.
 template <typename Key, std::size_t Size>
-Handler handlerFor(const std::array<std::pair<Key, Handler>, Size> &handlers, Key key) {
+std::function<void()> commandFor(TForm1 *window,
+                                 const std::array<std::pair<Key, Handler>, Size> &handlers, Key key,
+                                 std::function<void()> choose) {
     for (const auto &[code, handler] : handlers)
         if (code == key)
-            return handler;
-    return nullptr;
+            return [window, handler = handler] { (window->*handler)(); };
+    return choose;
 }
 
 } // namespace
 
-QAction *TForm1::addItem(QMenu *menu, const MenuRow &row, Handler handler, const QString &caption) {
+QAction *TForm1::addItem(QMenu *menu, const MenuRow &row, const std::function<void()> &command,
+                         const QString &caption) {
     QAction *action = menu->addAction(caption.isEmpty() ? QObject::tr(row.Caption) : caption);
     action->setObjectName(QLatin1String(row.Name));
     action->setShortcut(row.Shortcut ? QKeySequence(row.Shortcut) : QKeySequence());
-    connect(action, &QAction::triggered, this, [this, handler] {
-        (this->*handler)();
+    connect(action, &QAction::triggered, this, [this, command] {
+        command();
         focusAfterMenu();
     });
     return action;
 }
 
-QAction *TForm1::addOption(QMenu *menu, const MenuRow &row, Handler handler,
+QAction *TForm1::addItem(QMenu *menu, const MenuRow &row, Handler handler) {
+    return addItem(menu, row, [this, handler] { (this->*handler)(); });
+}
+
+QAction *TForm1::addOption(QMenu *menu, const MenuRow &row, const std::function<void()> &command,
                            const QString &caption) {
-    QAction *action = addItem(menu, row, handler, caption);
+    QAction *action = addItem(menu, row, command, caption);
     action->setCheckable(true);
     presentCheckState(action);
     return action;
+}
+
+QAction *TForm1::addOption(QMenu *menu, const MenuRow &row, Handler handler) {
+    return addOption(menu, row, [this, handler] { (this->*handler)(); });
 }
 
 QMenu *TForm1::addMenu(QMenuBar *bar, const MenuRow &row) {
@@ -123,17 +136,23 @@ void TForm1::buildMenu() {
     m_n01 = addOption(options, OnePlayerRow, &TForm1::N01Click);
     m_n02 = addOption(options, TwoPlayersRow, &TForm1::N02Click);
     addSeparator(options, PlayersSeparatorRow);
-    for (const WordLengthLook &length : WordLengthMenu) {
-        QAction *item = addOption(options, {length.MenuItem, "", length.Shortcut},
-                                  handlerFor(WordLengthHandlers, length.Length),
-                                  wordLengthMenuCaption(length.Length));
-        m_wordLengthItems.push_back({length.Length, item});
+    for (const WordLengthLook &look : WordLengthMenu) {
+        const int length = look.Length;
+        QAction *item = addOption(options, {look.MenuItem, "", look.Shortcut},
+                                  commandFor(this, WordLengthHandlers, length,
+                                             [this, length] { selectWordLength(length); }),
+                                  wordLengthMenuCaption(length));
+        m_wordLengthItems.push_back({length, item});
     }
     addSeparator(options, WordLengthsSeparatorRow);
-    for (const PatternLook &pattern : PatternMenu)
-        m_patternItems.push_back(
-            {pattern.Code, addOption(options, {pattern.MenuItem, pattern.MenuCaption},
-                                     handlerFor(PatternHandlers, pattern.Code))});
+    for (const PatternLook &look : PatternMenu) {
+        const Pattern pattern = look.Code;
+        QAction *item = addOption(
+            options, {look.MenuItem, ""},
+            commandFor(this, PatternHandlers, pattern, [this, pattern] { selectPattern(pattern); }),
+            patternMenuCaption(pattern));
+        m_patternItems.push_back({pattern, item});
+    }
 
     QMenu *player1 = addMenu(bar, Player1MenuRow);
     m_freeSquare1 = addOption(player1, FreeSquare1Row, &TForm1::FreeSquare1Click);
@@ -199,15 +218,19 @@ void TForm1::N02Click() {
 }
 
 void TForm1::N05Click() {
-    applyOption(chooseWordLength(m_settings, 5));
+    selectWordLength(5);
 }
 
 void TForm1::N06Click() {
-    applyOption(chooseWordLength(m_settings, 6));
+    selectWordLength(6);
 }
 
 void TForm1::N07Click() {
-    applyOption(chooseWordLength(m_settings, 7));
+    selectWordLength(7);
+}
+
+void TForm1::selectWordLength(int length) {
+    applyOption(chooseWordLength(m_settings, length));
 }
 
 void TForm1::selectPattern(Pattern pattern) {

@@ -2,8 +2,7 @@
 // that carry meaning. How they show in the windows and the menu is the look's own table.
 #pragma once
 
-#include "gamesettings.h"
-#include "gamestate.h"
+#include "lines.h"
 
 #include <QtGlobal>
 
@@ -24,6 +23,16 @@ constexpr int meterPercent(std::int64_t words) {
     return int(std::clamp<std::int64_t>(PercentPerWord * words, std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max()));
 }
+
+// The winning patterns, by the codes the game and the score store know them by: a new one takes
+// the next code, and its row comes last in the table below.
+enum class Pattern {
+    FourCorners = 4,
+    FiveInARow = 5,
+    Blackout = 6,
+    XMarksTheSpot = 7,
+    BoxMeIn = 8,
+};
 
 namespace winrules {
 
@@ -84,6 +93,16 @@ inline constexpr auto AllPatterns = [] {
     return patterns;
 }();
 
+// The store finds a pattern's scores by its code's distance from the first code, and a word
+// length's by its distance from the shortest: both run on without a gap in the tables' order.
+constexpr bool codesRunOn() {
+    for (std::size_t i = 0; i < PatternTable.size(); ++i)
+        if (int(PatternTable.at(i).Code) != int(PatternTable.front().Code) + int(i))
+            return false;
+    return true;
+}
+static_assert(codesRunOn(), "a new pattern takes the next code, and its row comes last");
+
 // The table's row for a pattern; nothing for a code outside it.
 constexpr const PatternFacts *patternFacts(Pattern pattern) {
     for (const PatternFacts &facts : PatternTable)
@@ -109,6 +128,14 @@ inline constexpr auto AllWordLengths = [] {
 // The columns of the shortest words are in use whatever the word length.
 inline constexpr int ShortestWordLength =
     *std::min_element(AllWordLengths.begin(), AllWordLengths.end());
+
+constexpr bool lengthsRunOn() {
+    for (std::size_t i = 0; i < WordLengthTable.size(); ++i)
+        if (WordLengthTable.at(i).Length != WordLengthTable.front().Length + int(i))
+            return false;
+    return true;
+}
+static_assert(lengthsRunOn(), "a new word length is one longer than the last, and comes last");
 
 constexpr const WordLengthFacts *wordLengthFacts(int length) {
     for (const WordLengthFacts &facts : WordLengthTable)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gamesettings.h"
+#include "lines.h"
 
 #include <QString>
 
@@ -13,41 +14,11 @@ namespace plimso {
 
 inline constexpr int GridRows = 5;
 inline constexpr int GridColumns = 7;
-inline constexpr int CardSide = 5;
-inline constexpr int CardCellCount = CardSide * CardSide;
 inline constexpr int HighestDealtNumber = 74;
 inline constexpr int HighestDrawnNumber = 75;
 inline constexpr int DrawSlotCount = 10;
-inline constexpr int LineCount = 14;
 // What an empty draw slot holds, and what a dry pool yields. No card holds it.
 inline constexpr std::int32_t NoNumber = 0;
-
-// The fourteen counts a player's card keeps of its marked cells, in this order.
-enum class Line {
-    Corners,
-    Total,
-    Row1,
-    Row2,
-    Row3,
-    Row4,
-    Row5,
-    Column1,
-    Column2,
-    Column3,
-    Column4,
-    Column5,
-    MainDiagonal,
-    AntiDiagonal,
-};
-
-constexpr Line rowLine(int row) {
-    return static_cast<Line>(static_cast<int>(Line::Row1) + row - 1);
-}
-constexpr Line columnLine(int column) {
-    return static_cast<Line>(static_cast<int>(Line::Column1) + column - 1);
-}
-
-using LineCounters = std::array<std::int32_t, LineCount>;
 
 // A player's numbers 1..75 that can still be drawn this game.
 struct NumberPool {

@@ -1,6 +1,7 @@
 #include "spoken.h"
 
 #include "look/meaning.h"
+#include "look/optionlook.h"
 
 #include <QObject>
 #include <QStringList>
@@ -47,24 +48,15 @@ QString listed(const QStringList &items) {
         .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
-// Each line of the card that is complete, for the pattern's rule: which row, column or
-// diagonal, or the pattern's own shape.
+// What the win was made with: the pattern's own shape, or each line of the card that is
+// complete, by row, column or diagonal.
 QStringList winningLines(Pattern pattern, const LineCounters &counts) {
+    const QString shape = wonWithSpoken(pattern);
+    if (!shape.isEmpty())
+        return {shape};
     const auto full = [&counts](Line line) {
         return counts.at(static_cast<std::size_t>(line)) == CardSide;
     };
-    switch (pattern) {
-    case Pattern::FourCorners:
-        return {QObject::tr("the four corners")};
-    case Pattern::Blackout:
-        return {QObject::tr("every square of the card")};
-    case Pattern::XMarksTheSpot:
-        return {QObject::tr("both diagonals")};
-    case Pattern::BoxMeIn:
-        return {QObject::tr("the border of the card")};
-    case Pattern::FiveInARow:
-        break;
-    }
     QStringList lines;
     for (int n = 1; n <= CardSide; ++n) {
         if (full(rowLine(n)))

@@ -2,6 +2,7 @@
 
 #include "game/facts.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <algorithm>
@@ -55,14 +56,31 @@ QString wordLengthPageCaption(int length) {
     return QObject::tr("%1 Letters").arg(length);
 }
 
-QString winnerTitle(Pattern pattern) {
+namespace {
+
+// One text of the pattern's row, translated; empty where the row has none.
+QString patternText(Pattern pattern, const char *PatternLook::*text) {
     const PatternLook *look = patternLook(pattern);
-    return look ? QObject::tr(look->WinnerTitle) : QString();
+    return look && look->*text ? QCoreApplication::translate(PatternsContext, look->*text)
+                               : QString();
+}
+
+} // namespace
+
+QString patternMenuCaption(Pattern pattern) {
+    return patternText(pattern, &PatternLook::MenuCaption);
+}
+
+QString winnerTitle(Pattern pattern) {
+    return patternText(pattern, &PatternLook::WinnerTitle);
 }
 
 QString bestScoresTitle(Pattern pattern) {
-    const PatternLook *look = patternLook(pattern);
-    return look ? QObject::tr(look->BestScoresTitle) : QString();
+    return patternText(pattern, &PatternLook::BestScoresTitle);
+}
+
+QString wonWithSpoken(Pattern pattern) {
+    return patternText(pattern, &PatternLook::WonWith);
 }
 
 QString unavailableMenuSpoken(const QString &title) {

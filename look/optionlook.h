@@ -1,5 +1,5 @@
 // How each pattern and each word length shows: its menu item, the captions of the windows and
-// dialogs, the message for a short guess.
+// dialogs, the message for a short guess, and what a screen reader is told a win was made with.
 #pragma once
 
 #include "game/gamesettings.h"
@@ -18,22 +18,33 @@ struct PatternLook {
     const char *MenuCaption; // with its access key
     const char *WinnerTitle; // the winner dialog's name of the game
     const char *BestScoresTitle;
+    // What a screen reader is told a win was made with; none where the complete lines are
+    // named one by one.
+    const char *WonWith;
 };
+
+// The texts of the pattern table are translated in this context.
+inline constexpr char PatternsContext[] = "Patterns";
 
 // In the order the menu shows them: Box Me In stands above X Marks the Spot, although its code
 // is the higher one.
 inline constexpr std::array<PatternLook, 5> PatternMenu{{
-    {Pattern::FourCorners, "FourCorners1", QT_TRANSLATE_NOOP("QObject", "&4 Corners"),
-     QT_TRANSLATE_NOOP("QObject", "4 Corners"), QT_TRANSLATE_NOOP("QObject", "4 Corners")},
-    {Pattern::FiveInARow, "FiveinaRow1", QT_TRANSLATE_NOOP("QObject", "5 in a Ro&w"),
-     QT_TRANSLATE_NOOP("QObject", "5 In-A-Row"), QT_TRANSLATE_NOOP("QObject", "5 in a Row")},
-    {Pattern::Blackout, "BlackOut1", QT_TRANSLATE_NOOP("QObject", "Blac&k Out"),
-     QT_TRANSLATE_NOOP("QObject", "Blackout"), QT_TRANSLATE_NOOP("QObject", "Blackout")},
-    {Pattern::BoxMeIn, "BoxMeIn1", QT_TRANSLATE_NOOP("QObject", "Box Me &In"),
-     QT_TRANSLATE_NOOP("QObject", "Box Me In"), QT_TRANSLATE_NOOP("QObject", "Box Me In")},
-    {Pattern::XMarksTheSpot, "XMarkstheSpot1", QT_TRANSLATE_NOOP("QObject", "X &Marks the Spot"),
-     QT_TRANSLATE_NOOP("QObject", "X Marks the Spot"),
-     QT_TRANSLATE_NOOP("QObject", "X Marks the Spot")},
+    {Pattern::FourCorners, "FourCorners1", QT_TRANSLATE_NOOP("Patterns", "&4 Corners"),
+     QT_TRANSLATE_NOOP("Patterns", "4 Corners"), QT_TRANSLATE_NOOP("Patterns", "4 Corners"),
+     QT_TRANSLATE_NOOP("Patterns", "the four corners")},
+    {Pattern::FiveInARow, "FiveinaRow1", QT_TRANSLATE_NOOP("Patterns", "5 in a Ro&w"),
+     QT_TRANSLATE_NOOP("Patterns", "5 In-A-Row"), QT_TRANSLATE_NOOP("Patterns", "5 in a Row"),
+     nullptr},
+    {Pattern::Blackout, "BlackOut1", QT_TRANSLATE_NOOP("Patterns", "Blac&k Out"),
+     QT_TRANSLATE_NOOP("Patterns", "Blackout"), QT_TRANSLATE_NOOP("Patterns", "Blackout"),
+     QT_TRANSLATE_NOOP("Patterns", "every square of the card")},
+    {Pattern::BoxMeIn, "BoxMeIn1", QT_TRANSLATE_NOOP("Patterns", "Box Me &In"),
+     QT_TRANSLATE_NOOP("Patterns", "Box Me In"), QT_TRANSLATE_NOOP("Patterns", "Box Me In"),
+     QT_TRANSLATE_NOOP("Patterns", "the border of the card")},
+    {Pattern::XMarksTheSpot, "XMarkstheSpot1", QT_TRANSLATE_NOOP("Patterns", "X &Marks the Spot"),
+     QT_TRANSLATE_NOOP("Patterns", "X Marks the Spot"),
+     QT_TRANSLATE_NOOP("Patterns", "X Marks the Spot"),
+     QT_TRANSLATE_NOOP("Patterns", "both diagonals")},
 }};
 
 struct WordLengthLook {
@@ -61,8 +72,12 @@ QString wordLengthPageCaption(int length);
 // Options menu, unavailable", from the menu's title with its access key marked.
 QString unavailableMenuSpoken(const QString &title);
 
-// The pattern's title in the winner dialog and in the rows of the Best Scores dialog.
+// The pattern's menu caption, its title in the winner dialog and in the rows of the Best Scores
+// dialog, and what a win with it was made with; empty for a pattern outside the table, and
+// what a win was made with also for a pattern whose lines are named one by one.
+QString patternMenuCaption(Pattern pattern);
 QString winnerTitle(Pattern pattern);
 QString bestScoresTitle(Pattern pattern);
+QString wonWithSpoken(Pattern pattern);
 
 } // namespace plimso
