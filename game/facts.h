@@ -75,7 +75,7 @@ struct PatternFacts {
 };
 
 // In code order, which is also the order of the Best Scores rows and the store.
-inline constexpr std::array<PatternFacts, 5> PatternTable{{
+inline constexpr auto PatternTable = std::to_array<PatternFacts>({
     {Pattern::FourCorners, QT_TRANSLATE_NOOP("QObject", "Four Corners"), "4", 1,
      winrules::fourCorners},
     {Pattern::FiveInARow, QT_TRANSLATE_NOOP("QObject", "Five in a Row"), "5", 3,
@@ -84,7 +84,7 @@ inline constexpr std::array<PatternFacts, 5> PatternTable{{
     {Pattern::XMarksTheSpot, QT_TRANSLATE_NOOP("QObject", "X Marks The Spot"), "X", 3,
      winrules::xMarksTheSpot},
     {Pattern::BoxMeIn, QT_TRANSLATE_NOOP("QObject", "Box Me In"), "Box", 1, winrules::boxMeIn},
-}};
+});
 
 inline constexpr auto AllPatterns = [] {
     std::array<Pattern, PatternTable.size()> patterns{};
@@ -116,7 +116,8 @@ struct WordLengthFacts {
     const char *StoreSuffix; // the end of its stored value names
 };
 
-inline constexpr std::array<WordLengthFacts, 3> WordLengthTable{{{5, ""}, {6, "6"}, {7, "7"}}};
+inline constexpr auto WordLengthTable =
+    std::to_array<WordLengthFacts>({{5, ""}, {6, "6"}, {7, "7"}});
 
 inline constexpr auto AllWordLengths = [] {
     std::array<int, WordLengthTable.size()> lengths{};

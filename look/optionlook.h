@@ -28,7 +28,7 @@ inline constexpr char PatternsContext[] = "Patterns";
 
 // In the order the menu shows them: Box Me In stands above X Marks the Spot, although its code
 // is the higher one.
-inline constexpr std::array<PatternLook, 5> PatternMenu{{
+inline constexpr auto PatternMenu = std::to_array<PatternLook>({
     {Pattern::FourCorners, "FourCorners1", QT_TRANSLATE_NOOP("Patterns", "&4 Corners"),
      QT_TRANSLATE_NOOP("Patterns", "4 Corners"), QT_TRANSLATE_NOOP("Patterns", "4 Corners"),
      QT_TRANSLATE_NOOP("Patterns", "the four corners")},
@@ -45,7 +45,7 @@ inline constexpr std::array<PatternLook, 5> PatternMenu{{
      QT_TRANSLATE_NOOP("Patterns", "X Marks the Spot"),
      QT_TRANSLATE_NOOP("Patterns", "X Marks the Spot"),
      QT_TRANSLATE_NOOP("Patterns", "both diagonals")},
-}};
+});
 
 struct WordLengthLook {
     int Length;
@@ -53,11 +53,11 @@ struct WordLengthLook {
     Qt::Key Shortcut;
 };
 
-inline constexpr std::array<WordLengthLook, 3> WordLengthMenu{{
+inline constexpr auto WordLengthMenu = std::to_array<WordLengthLook>({
     {5, "N05", Qt::Key_F5},
     {6, "N06", Qt::Key_F6},
     {7, "N07", Qt::Key_F7},
-}};
+});
 
 // The look of a pattern or a word length; nothing for one outside the tables.
 const PatternLook *patternLook(Pattern pattern);

@@ -9,7 +9,8 @@
 
 namespace plimso {
 
-inline constexpr int BestScoreEntryCount = 15;
+// One entry for each pattern and word length of the rules.
+inline constexpr int BestScoreEntryCount = int(PatternTable.size() * WordLengthTable.size());
 inline constexpr int BestScoreValueCount = 2 * BestScoreEntryCount;
 
 enum class ScoreField { Name, Score };
