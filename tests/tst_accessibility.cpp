@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -487,6 +488,9 @@ void TestAccessibility::winnerDialogFirstTellsTheMarksAndTheLineThatWon() {
 void TestAccessibility::bestScoresReadByRowAndColumn() {
     bool inspected = false;
     answerNextModal([&inspected](QWidget *dialog) {
+        // A failed check returns early: the dialog is closed all the same, so that the test
+        // fails rather than waiting on it.
+        const auto close = qScopeGuard([dialog] { static_cast<QDialog *>(dialog)->reject(); });
         auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         QVERIFY(pages);
         QCOMPARE(pages->currentIndex(), 0);
@@ -532,7 +536,6 @@ void TestAccessibility::bestScoresReadByRowAndColumn() {
         QCOMPARE(accessibleOf(hidden)->child(4)->state().invisible, true);
         pages->setCurrentIndex(0);
         inspected = true;
-        static_cast<QDialog *>(dialog)->reject();
     });
     m_window->BestScores1Click();
     QVERIFY(inspected);
