@@ -151,10 +151,22 @@ void TestPlay::newGameUnderTheSorryPanelKeepsItsContinue() {
 
 void TestPlay::gameIsPlayedToAWinFromTheKeyboard() {
     bool won = false;
+    int wordCount = 0;
     int wordsAtWin = 0;
     QString winnerCaption;
+    // One answer for the whole game, whichever word wins it; it goes with the window, so that
+    // a game that is never won leaves no answer behind for a later test's box.
+    answerNextModal(
+        [&](QWidget *modal) {
+            won = true;
+            wordsAtWin = wordCount;
+            winnerCaption = modal->windowTitle();
+            // Enter presses the dialog's default button, "OK".
+            QTest::keyClick(modal, Qt::Key_Return);
+        },
+        m_window.get());
     for (int word = 0; word < 40 && !won; ++word) {
-        const int wordCount = m_window->state().WordCount;
+        wordCount = m_window->state().WordCount;
         typeGuess(m_window->state().SecretWord);
         auto *continueButton = m_window->findChild<QPushButton *>("btnPanelYes");
         QVERIFY(continueButton->isVisible());
@@ -162,19 +174,9 @@ void TestPlay::gameIsPlayedToAWinFromTheKeyboard() {
         // A word found at the first guess earns ten numbers.
         QVERIFY(!m_window->findChild<QLabel *>("W10")->text().isEmpty());
 
-        answerNextModal([&](QWidget *modal) {
-            won = true;
-            wordsAtWin = wordCount;
-            winnerCaption = modal->windowTitle();
-            // Enter presses the dialog's default button, "OK".
-            QTest::keyClick(modal, Qt::Key_Return);
-        });
         QTest::keyClick(continueButton, Qt::Key_Return);
-        if (!won) {
+        if (!won)
             QCOMPARE(m_window->state().WordCount, wordCount + 1);
-            // No winner appeared: the waiting answer must not catch a later box.
-            QTest::qWait(20);
-        }
     }
     QVERIFY2(won, "five in a row is won within forty words");
     QCOMPARE(winnerCaption, QStringLiteral("We Have A Winner"));
