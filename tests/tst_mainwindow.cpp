@@ -1,4 +1,5 @@
 // The main window as the player first sees it: its controls, their places, colours and focus.
+#include "app/artwork.h"
 #include "app/frmMain.h"
 #include "app/guessfield.h"
 #include "app/helpwindow.h"
@@ -245,7 +246,9 @@ void TestMainWindow::startsWithAFreshGame() {
     QVERIFY(!child(*m_window, "PanelYes")->isVisible());
     QVERIFY(!child(*m_window, "PanelSorry")->isVisible());
     QVERIFY(child(*m_window, "Logo")->isVisible());
-    QCOMPARE(m_window->logo().frame(), 0);
+    // The logo began with its first picture and has moved on once for each second the tests
+    // before this one took.
+    QCOMPARE(m_window->logo().frame(), m_window->logo().steps() % LogoFrameCount);
     QCOMPARE(child<Meter>(*m_window, "WordMeter")->percent(), 4);
     QCOMPARE(child<Meter>(*m_window, "BestMeter")->percent(), 100);
     auto *guess = child<QLineEdit>(*m_window, "edtGuess");
