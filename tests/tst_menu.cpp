@@ -316,17 +316,20 @@ void TestMenu::logoStepsWithoutBlinking() {
     // frame at its full size, drawn unscaled in the label's top left-hand corner.
     auto *logo = m_window->findChild<QLabel *>("Logo");
     const QPoint corner = logo->mapTo(m_window.get(), QPoint());
+    // The clock may have stepped the logo already, while the window opened.
+    const int first = m_window->logo().frame();
     for (int tick = 1; tick <= LogoFrameCount; ++tick) {
         m_window->Timer2Timer();
         QVERIFY(logo->isVisible());
-        QCOMPARE(m_window->logo().frame(), tick % LogoFrameCount);
+        const int frame = (first + tick) % LogoFrameCount;
+        QCOMPARE(m_window->logo().frame(), frame);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         const QImage shown = m_window->screen()
                                  ->grabWindow(m_window->winId(), corner.x(), corner.y(),
                                               LogoPictureSize, LogoPictureSize)
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown, builtLogoPicture(tick % LogoFrameCount));
+        QCOMPARE(shown, builtLogoPicture(frame));
     }
 }
 
