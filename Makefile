@@ -9,7 +9,7 @@ CHECK_PACKAGES := debian-packages.txt debian-packages-check.txt debian-packages-
 FUZZ_PACKAGES := debian-packages.txt debian-packages-fuzz.txt
 
 .PHONY: all deps package-deps check-deps fuzz-deps build run check package-check soak fuzz \
-	format format-check bench package check-release clean
+	format format-check translations bench package check-release clean
 
 all: build
 
@@ -41,6 +41,12 @@ run: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target plimso
 	./build/dev/bin/plimso
+
+# Refreshes the .ts files of translations/ from the texts of the code (lupdate): new texts come
+# in untranslated, texts gone from the code go. `make check` fails while one is out of date.
+translations: deps
+	cmake --preset dev
+	cmake --build --preset dev --target update_translations
 
 # The C++ files: those git tracks and the new ones it does not ignore yet, so that a file is
 # formatted before its first commit; outside a git checkout of this folder (an unpacked

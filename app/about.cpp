@@ -15,7 +15,7 @@ namespace plimso {
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent) {
     setUpDialogFrame(this, AboutFrame);
-    const Controls made = buildControls(aboutLayout(), this, {});
+    const Controls made = buildControls(aboutLayout(), this, AboutStyle);
     const AboutControls &control = AboutControl;
     setPicture(control.Image1.in(made), boardIcon(32, toQColor(AboutIconLines)));
     setPicture(control.Image2.in(made), publisherLogo());

@@ -1,4 +1,5 @@
-# The artwork, the help window and the About box, each a small library the main window links.
+# The artwork, the help window, the About box and the language loader, each a small library the
+# main window links.
 # Included from app/CMakeLists.txt.
 
 # QtGui only, so that tests and build-time tools can draw the artwork without widgets.
@@ -40,7 +41,15 @@ target_link_libraries(plimso_help PUBLIC plimso_heard Qt6::Widgets)
 configure_file(${PROJECT_SOURCE_DIR}/help/plimso.hlp ${PLIMSO_BUILD_DATADIR}/plimso.hlp COPYONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/help/plimso.hlp DESTINATION ${PLIMSO_DATA_SUBDIR})
 
-# The main window shows the logo, the help and the About box.
+# QtCore only: the installed tree's probe loads the translations as the game does.
+add_library(plimso_language STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/language.h ${CMAKE_CURRENT_LIST_DIR}/language.cpp
+)
+target_include_directories(plimso_language PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(plimso_language PUBLIC Qt6::Core)
+
+# The main window shows the logo, the help and the About box, in the desktop's language.
 if(TARGET plimso_app)
-    target_link_libraries(plimso_app PUBLIC plimso_about plimso_help plimso_builtlogo)
+    target_link_libraries(plimso_app PUBLIC plimso_about plimso_help plimso_builtlogo
+                          plimso_language)
 endif()

@@ -2,6 +2,7 @@
 
 #include "heard/documentaccessible.h"
 #include "look/dialoglooks.h"
+#include "look/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,8 @@ void HelpWindow::showTopic(const QString &filePath, const QString &anchor) {
 
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        report(tr("The help file \"%1\" could not be opened: %2.")
+        //: %1 is the help file's path, %2 why it could not be read
+        report(HelpWindowText::tr("The help file \"%1\" could not be opened: %2.")
                    .arg(QDir::toNativeSeparators(filePath), file.errorString()));
         return;
     }
@@ -79,7 +81,8 @@ void HelpWindow::showTopic(const QString &filePath, const QString &anchor) {
     m_browser->setHtml(html);
 
     if (anchorPosition(*m_browser->document(), anchor) < 0) {
-        report(tr("The help file \"%1\" has no topic \"%2\".")
+        //: %1 is the help file's path, %2 the name of the part of the help asked for
+        report(HelpWindowText::tr("The help file \"%1\" has no topic \"%2\".")
                    .arg(QDir::toNativeSeparators(filePath), anchor));
         return;
     }

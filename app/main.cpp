@@ -1,6 +1,7 @@
 // Plimso: Word Bingo for one or two players at one computer.
 #include "frmMain.h"
 #include "heard/accessible.h"
+#include "language.h"
 #include "look/deferredicon.h"
 #include "look/look.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(plimso::ApplicationTitle);
     QApplication::setOrganizationName(QStringLiteral("Kestrane"));
     QApplication::setDesktopFileName(QStringLiteral("plimso"));
+    plimso::useDesktopLanguage();
     plimso::deferUnseenIcons();
     plimso::useUiFontThroughout();
 

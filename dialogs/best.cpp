@@ -48,7 +48,7 @@ TfrmBestScores::TfrmBestScores(BestScoreTable &table, QWidget *parent)
     : QDialog(parent)
     , m_table(table) {
     setUpDialogFrame(this, BestScoresFrame);
-    const Controls made = buildControls(bestScoresLayout(), this, {});
+    const Controls made = buildControls(bestScoresLayout(), this, BestScoresStyle);
     m_okButton = BestScoresControl.OKButton.in(made);
     m_resetButton = BestScoresControl.btnReset.in(made);
     m_pages = BestScoresControl.PageControl1.in(made);

@@ -37,7 +37,7 @@ TfrmWinner::TfrmWinner(const BestScoreTable &table, const GameSettings &settings
     , m_settings(settings)
     , m_state(state) {
     setUpDialogFrame(this, WinnerFrame);
-    const Controls made = buildControls(winnerLayout(), this, {});
+    const Controls made = buildControls(winnerLayout(), this, WinnerStyle);
     const WinnerControls &control = WinnerControl;
     m_congratulations = control.Label1.in(made);
     m_winner = control.LPlayer.in(made);

@@ -76,14 +76,14 @@ struct PatternFacts {
 
 // In code order, which is also the order of the Best Scores rows and the store.
 inline constexpr auto PatternTable = std::to_array<PatternFacts>({
-    {Pattern::FourCorners, QT_TRANSLATE_NOOP("QObject", "Four Corners"), "4", 1,
+    {Pattern::FourCorners, QT_TRANSLATE_NOOP("Patterns", "Four Corners"), "4", 1,
      winrules::fourCorners},
-    {Pattern::FiveInARow, QT_TRANSLATE_NOOP("QObject", "Five in a Row"), "5", 3,
+    {Pattern::FiveInARow, QT_TRANSLATE_NOOP("Patterns", "Five in a Row"), "5", 3,
      winrules::fiveInARow},
-    {Pattern::Blackout, QT_TRANSLATE_NOOP("QObject", "Blackout"), "Out", 3, winrules::blackout},
-    {Pattern::XMarksTheSpot, QT_TRANSLATE_NOOP("QObject", "X Marks The Spot"), "X", 3,
+    {Pattern::Blackout, QT_TRANSLATE_NOOP("Patterns", "Blackout"), "Out", 3, winrules::blackout},
+    {Pattern::XMarksTheSpot, QT_TRANSLATE_NOOP("Patterns", "X Marks The Spot"), "X", 3,
      winrules::xMarksTheSpot},
-    {Pattern::BoxMeIn, QT_TRANSLATE_NOOP("QObject", "Box Me In"), "Box", 1, winrules::boxMeIn},
+    {Pattern::BoxMeIn, QT_TRANSLATE_NOOP("Patterns", "Box Me In"), "Box", 1, winrules::boxMeIn},
 });
 
 inline constexpr auto AllPatterns = [] {

@@ -1,6 +1,7 @@
 #include "checkablemenuitem.h"
 
 #include "look/presentation.h"
+#include "look/texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -75,7 +76,8 @@ public:
         case QAccessible::Name:
             return shownCaption(m_item->text());
         case QAccessible::Description:
-            return m_item->isChecked() ? QString() : QObject::tr("not checked");
+            //: An option of the menu, to a screen reader, while it is not chosen
+            return m_item->isChecked() ? QString() : MainMenuText::tr("not checked");
         case QAccessible::Accelerator:
             return m_item->shortcut().toString();
         default:

@@ -2,6 +2,7 @@
 
 #include "look/meaning.h"
 #include "look/optionlook.h"
+#include "look/texts.h"
 
 #include <QObject>
 #include <QStringList>
@@ -28,9 +29,11 @@ QString guessSpoken(const GameState &state, int guessNumber) {
     for (int column = 1; column <= GridColumns; ++column) {
         const GridCell &cell = state.gridCell(guessNumber, column);
         if (cell.Verdict != LetterVerdict::UnusedColumn)
-            letters << QStringLiteral("%1 %2").arg(cell.Letter, verdictWords(cell.Verdict));
+            //: A letter of a guess, then its verdict: "s no match", "t in word"
+            letters << SpokenText::tr("%1 %2").arg(cell.Letter, verdictWords(cell.Verdict));
     }
-    return QObject::tr("Guess %1: %2").arg(guessNumber).arg(letters.join(QStringLiteral(", ")));
+    //: A guess's letters and their verdicts, told once it is checked; %1 is its number, 1 to 5
+    return SpokenText::tr("Guess %1: %2").arg(guessNumber).arg(letters.join(QStringLiteral(", ")));
 }
 
 namespace {
@@ -44,7 +47,8 @@ bool newGameUnderPanel(const GameState &state) {
 QString listed(const QStringList &items) {
     if (items.size() < 2)
         return items.join(QString());
-    return QObject::tr("%1 and %2")
+    //: The last of a list: %1 is the ones before it, parted by commas
+    return SpokenText::tr("%1 and %2")
         .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
@@ -76,21 +80,32 @@ QStringList winningLines(Pattern pattern, const LineCounters &counts) {
 } // namespace
 
 QString newGameUnderPanelSpoken(const GameSettings &settings, const GameState &state) {
-    return QObject::tr("%1. Continue ends %2, with nothing to mark")
-        .arg(newGameSpoken(settings, state), turnSpoken(state));
+    //: A new game begun while a found or missed word still shows: %1 says the new game, and
+    //: Continue then ends the new game's first turn, of player %2's word %3
+    return SpokenText::tr("%1. Continue ends Player %2's turn, word %3, with nothing to mark")
+        .arg(newGameSpoken(settings, state))
+        .arg(state.CurrentPlayer)
+        .arg(state.WordCount);
 }
 
 QString foundWordSpoken(const GameSettings &settings, const GameState &state) {
     if (newGameUnderPanel(state))
         return newGameUnderPanelSpoken(settings, state);
     const QStringList numbers = numbersOf(state.DrawnNumbers);
-    const QString found = QObject::tr("Found with guess %1.").arg(state.GuessRow - 1);
+    const int guess = state.GuessRow - 1;
     if (numbers.isEmpty())
-        return found + QObject::tr(" No numbers drawn");
+        //: A word found with guess %1 when the player's pool holds no number to draw
+        return SpokenText::tr("Found with guess %1. No numbers drawn").arg(guess);
     const QString list = numbers.join(QStringLiteral(", "));
+    // The English for one number is a sentence of its own: no translation is loaded for
+    // English, so its plural forms are the code's.
     if (numbers.size() == 1)
-        return found + QObject::tr(" 1 number drawn: %1").arg(list);
-    return found + QObject::tr(" %1 numbers drawn: %2").arg(numbers.size()).arg(list);
+        //: A word found with guess %1, and the one number drawn for it, %2
+        return SpokenText::tr("Found with guess %1. 1 number drawn: %2").arg(guess).arg(list);
+    //: A word found with guess %1, and the %n numbers drawn for it (2 to 10), listed in %2
+    return SpokenText::tr("Found with guess %1. %n numbers drawn: %2", nullptr, int(numbers.size()))
+        .arg(guess)
+        .arg(list);
 }
 
 QString failedWordSpoken(const GameSettings &settings, const GameState &state) {
@@ -101,7 +116,8 @@ QString failedWordSpoken(const GameSettings &settings, const GameState &state) {
 
 QString markedSpoken(const GameState &state, int player, const DrawSlots &drawn) {
     if (numbersOf(drawn).isEmpty())
-        return QObject::tr("No numbers to mark");
+        //: Continue pressed for a missed word, or one that drew no numbers
+        return SpokenText::tr("No numbers to mark");
     QStringList marked;
     for (const std::int32_t number : drawn) {
         for (int row = 1; row <= CardSide; ++row) {
@@ -113,8 +129,9 @@ QString markedSpoken(const GameState &state, int player, const DrawSlots &drawn)
         }
     }
     if (marked.isEmpty())
-        return QObject::tr("None of the numbers is on player %1's card").arg(player);
-    return QObject::tr("Marked on player %1's card: %2")
+        return SpokenText::tr("None of the numbers is on player %1's card").arg(player);
+    //: The numbers drawn that Continue marked on the card, listed in %2
+    return SpokenText::tr("Marked on player %1's card: %2")
         .arg(player)
         .arg(marked.join(QStringLiteral(", ")));
 }
@@ -124,32 +141,40 @@ QString afterMarkingSpoken(const GameState &state, int player, const DrawSlots &
 }
 
 QString turnSpoken(const GameState &state) {
-    return QObject::tr("Player %1's turn, word %2").arg(state.CurrentPlayer).arg(state.WordCount);
+    //: Whose turn it is now, and the number of the word (the score so far)
+    return SpokenText::tr("Player %1's turn, word %2")
+        .arg(state.CurrentPlayer)
+        .arg(state.WordCount);
 }
 
 QString winSpoken(const GameSettings &settings, const GameState &state) {
     const int player = state.CurrentPlayer;
-    return QObject::tr("%1. Player %2 wins with %3")
+    //: The win: %1 is what the last Continue marked, %3 the lines of the card that won, such as
+    //: "row 3 and column 2" or "the four corners"
+    return SpokenText::tr("%1. Player %2 wins with %3")
         .arg(markedSpoken(state, player, state.DrawnNumbers))
         .arg(player)
         .arg(listed(winningLines(settings.GamePattern, state.lineCounters(player))));
 }
 
 QString gameSpoken(const GameSettings &settings) {
-    QStringList parts{QObject::tr("%1 letter words").arg(settings.WordLength),
+    // As for the numbers drawn, English has its own sentence for one player.
+    QStringList parts{//: A game's options, listed after "New game:"; %n is 5, 6 or 7
+                      SpokenText::tr("%n letter words", nullptr, settings.WordLength),
                       gameLabelCaption(settings.GamePattern),
                       settings.PlayerCount == 1
-                          ? QObject::tr("1 player")
-                          : QObject::tr("%1 players").arg(settings.PlayerCount)};
+                          ? SpokenText::tr("1 player")
+                          : SpokenText::tr("%n players", nullptr, settings.PlayerCount)};
     for (int player = 1; player <= settings.PlayerCount; ++player) {
         if (settings.freeSquare(player))
-            parts << QObject::tr("a free square on player %1's card").arg(player);
+            parts << SpokenText::tr("a free square on player %1's card").arg(player);
     }
     return parts.join(QStringLiteral(", "));
 }
 
 QString newGameSpoken(const GameSettings &settings, const GameState &state) {
-    return QObject::tr("New game: %1. %2").arg(gameSpoken(settings), turnSpoken(state));
+    //: A new game begun: %1 lists its options, %2 says whose turn it is
+    return SpokenText::tr("New game: %1. %2").arg(gameSpoken(settings), turnSpoken(state));
 }
 
 QString moveSpoken(const Move &move, const GameSettings &settings, const GameState &state) {

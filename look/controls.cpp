@@ -7,6 +7,7 @@
 #include "selectallfield.h"
 #include "windowlook.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -24,6 +25,14 @@
 namespace plimso {
 
 namespace {
+
+// A table's text in the player's language, under its table's context.
+QString translated(const char *context, const char *text) {
+    if (!*text)
+        return {};
+    Q_ASSERT(context);
+    return QCoreApplication::translate(context, text);
+}
 
 // A raised bevel one pixel of the window wide, light above and at the left, dark below and at
 // the right, drawn in whole pixels of the screen. Qt's own frame loses its right edge at 125 %,
@@ -90,8 +99,8 @@ QFrame *makeGroove(QWidget *parent) {
     return groove;
 }
 
-QPushButton *makeButton(QWidget *parent, const ControlRow &row) {
-    auto *button = new QPushButton(rowText(row), parent);
+QPushButton *makeButton(QWidget *parent, const ControlRow &row, const char *context) {
+    auto *button = new QPushButton(rowText(row, context), parent);
     switch (row.OnEnter) {
     case Enter::PressesFocused:
         button->setAutoDefault(true);
@@ -108,7 +117,7 @@ QPushButton *makeButton(QWidget *parent, const ControlRow &row) {
     return button;
 }
 
-QWidget *makeOwnKind(const ControlRow &row, QWidget *parent) {
+QWidget *makeOwnKind(const ControlRow &row, QWidget *parent, const char *context) {
     switch (row.Kind) {
     case ControlKind::Panel:
     case ControlKind::OpaquePanel:
@@ -116,7 +125,7 @@ QWidget *makeOwnKind(const ControlRow &row, QWidget *parent) {
     case ControlKind::Groove:
         return makeGroove(parent);
     case ControlKind::Label: {
-        auto *label = new QLabel(rowText(row), parent);
+        auto *label = new QLabel(rowText(row, context), parent);
         // Names and scores come from the player and the store: shown as written, never as
         // markup.
         label->setTextFormat(Qt::PlainText);
@@ -128,7 +137,7 @@ QWidget *makeOwnKind(const ControlRow &row, QWidget *parent) {
         return cell;
     }
     case ControlKind::Button:
-        return makeButton(parent, row);
+        return makeButton(parent, row, context);
     case ControlKind::Field:
         return new SelectAllLineEdit(parent);
     case ControlKind::Picture:
@@ -221,10 +230,10 @@ void applyRow(QWidget *widget, const ControlRow &row, const TableStyle &style) {
         widget->setAutoFillBackground(true);
     }
     if (row.Tip)
-        widget->setToolTip(QObject::tr(row.Tip));
+        widget->setToolTip(translated(style.Context, row.Tip));
     // A control made without a name keeps it; a name set, even the empty one it has, is
     // announced.
-    setSpokenName(widget, rowSpoken(row));
+    setSpokenName(widget, rowSpoken(row, style.Context));
     if (row.Hidden)
         widget->hide();
 }
@@ -238,20 +247,20 @@ QFont fontOf(const Face &face) {
     return font;
 }
 
-QString rowText(const ControlRow &row) {
-    return row.TextWords ? row.TextWords() : QObject::tr(row.Text);
+QString rowText(const ControlRow &row, const char *context) {
+    return row.TextWords ? row.TextWords() : translated(context, row.Text);
 }
 
-QString rowSpoken(const ControlRow &row) {
+QString rowSpoken(const ControlRow &row, const char *context) {
     if (row.SpokenWords)
         return row.SpokenWords();
     if (row.Spoken)
-        return QObject::tr(row.Spoken);
-    return rowText(row);
+        return translated(context, row.Spoken);
+    return rowText(row, context);
 }
 
 QWidget *buildControl(const ControlRow &row, QWidget *parent, const TableStyle &style) {
-    QWidget *widget = makeOwnKind(row, parent);
+    QWidget *widget = makeOwnKind(row, parent, style.Context);
     if (widget)
         applyRow(widget, row, style);
     return widget;
@@ -262,7 +271,7 @@ Controls buildControls(std::span<const ControlRow> rows, QWidget *client, const 
     Controls made;
     for (const ControlRow &row : rows) {
         QWidget *parent = row.Parent ? made.at(row.Parent) : client;
-        QWidget *widget = makeOwnKind(row, parent);
+        QWidget *widget = makeOwnKind(row, parent, style.Context);
         if (!widget && make)
             widget = make(row, parent);
         if (!widget)
@@ -274,7 +283,7 @@ Controls buildControls(std::span<const ControlRow> rows, QWidget *client, const 
 }
 
 void setUpDialogFrame(QDialog *dialog, const DialogFrame &frame) {
-    const QString caption = QObject::tr(frame.Caption);
+    const QString caption = translated(frame.Context, frame.Caption);
     dialog->setObjectName(QLatin1String(frame.Name));
     dialog->setWindowTitle(caption);
     dialog->setAccessibleName(caption);

@@ -75,8 +75,9 @@ enum class Enter { AsWindow, PressesFocused, PressesAlways, Never };
 
 using Words = QString (*)();
 
-// One control of a window. Texts are marked with QT_TRANSLATE_NOOP("QObject", ...) and shown
-// through QObject::tr; where a text is shared with another place, a function gives it instead.
+// One control of a window. Texts are marked with QT_TRANSLATE_NOOP under the context of the
+// table's style and shown in the player's language; where a text is shared with another place,
+// a function gives it instead.
 struct ControlRow {
     ControlKind Kind;
     const char *Name;
@@ -99,15 +100,17 @@ struct ControlRow {
 };
 
 // What the labels, buttons and fields of one table share unless a row says otherwise.
+// The context is the one a translator finds the table's texts under (look/texts.h).
 struct TableStyle {
+    const char *Context = nullptr;
     Face Font = {};
     std::optional<Colour> Ink = std::nullopt;
     Fit TextFit = Fit::Clip;
 };
 
-// The caption and what a screen reader says for a row.
-QString rowText(const ControlRow &row);
-QString rowSpoken(const ControlRow &row);
+// The caption and what a screen reader says for a row, its texts taken in the context.
+QString rowText(const ControlRow &row, const char *context);
+QString rowSpoken(const ControlRow &row, const char *context);
 
 using Controls = std::map<std::string_view, QWidget *>;
 using ControlMaker = std::function<QWidget *(const ControlRow &, QWidget *parent)>;
@@ -168,6 +171,7 @@ Controls buildControls(std::span<const ControlRow> rows, QWidget *client, const 
 // resizing, minimising or maximising.
 struct DialogFrame {
     const char *Name;
+    const char *Context; // whose texts the caption is among
     const char *Caption;
     QSize ClientSize;
     Qt::WindowFlags ExtraFlags = {};

@@ -4,6 +4,7 @@
 #include "meaning.h"
 #include "optionlook.h"
 #include "presentation.h"
+#include "texts.h"
 #include "windowlook.h"
 
 #include <QHeaderView>
@@ -13,12 +14,13 @@ namespace plimso {
 
 namespace {
 
-// Every dialog's "OK": Enter presses it wherever the focus is in the dialog.
-constexpr ControlRow okButton(QRect place) {
+// Every dialog's "OK", its text marked in the dialog's context: Enter presses it wherever the
+// focus is in the dialog.
+constexpr ControlRow okButton(QRect place, const char *text) {
     return {.Kind = ControlKind::Button,
             .Name = "OKButton",
             .Place = place,
-            .Text = QT_TRANSLATE_NOOP("QObject", "OK"),
+            .Text = text,
             .OnEnter = Enter::PressesAlways};
 }
 
@@ -29,7 +31,7 @@ constexpr ControlRow WinnerLayout[] = {
     {.Kind = ControlKind::Label,
      .Name = "Label1",
      .Place = {18, 6, 145, 25},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Congratulations"),
+     .Text = QT_TRANSLATE_NOOP("WinnerDialog", "Congratulations"),
      .Font = Title,
      .Align = TopRight,
      .Ink = Colour::Navy},
@@ -38,23 +40,23 @@ constexpr ControlRow WinnerLayout[] = {
      .Place = {168, 6, 85, 25},
      .Font = Title,
      .Ink = Colour::Navy,
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Winner")},
+     .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "Winner")},
     {.Kind = ControlKind::Label,
      .Name = "Label5",
      .Place = {30, 42, 124, 13},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Best Score For This Game"),
+     .Text = QT_TRANSLATE_NOOP("WinnerDialog", "Best Score For This Game"),
      .TextFit = Fit::Grow},
     {.Kind = ControlKind::Panel,
      .Name = "Panel4",
      .Place = {30, 60, 217, 67},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Best score for this game")},
+     .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "Best score for this game")},
     {.Kind = ControlKind::Label,
      .Name = "GameName",
      .Parent = "Panel4",
      .Place = {6, 6, 103, 19},
      .Font = Heading,
      .Ink = Colour::Black,
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Game")},
+     .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "Game")},
     {.Kind = ControlKind::Label,
      .Name = "GameLength",
      .Parent = "Panel4",
@@ -62,38 +64,38 @@ constexpr ControlRow WinnerLayout[] = {
      .Font = Heading,
      .Align = TopRight,
      .Ink = Colour::Black,
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Word length")},
+     .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "Word length")},
     {.Kind = ControlKind::Label,
      .Name = "Label2",
      .Parent = "Panel4",
      .Place = {6, 24, 37, 13},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Name:")},
+     .Text = QT_TRANSLATE_NOOP("WinnerDialog", "Name:")},
     {.Kind = ControlKind::Label,
      .Name = "BestScoreName",
      .Parent = "Panel4",
      .Place = {48, 24, 140, 19},
      .Ink = Colour::Navy,
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Best score holder")},
+     .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "Best score holder")},
     {.Kind = ControlKind::Label,
      .Name = "Label10",
      .Parent = "Panel4",
      .Place = {6, 42, 37, 19},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Score:")},
+     .Text = QT_TRANSLATE_NOOP("WinnerDialog", "Score:")},
     {.Kind = ControlKind::Label,
      .Name = "BestScore",
      .Parent = "Panel4",
      .Place = {48, 42, 140, 19},
      .Ink = Colour::Navy,
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Best score")},
+     .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "Best score")},
     {.Kind = ControlKind::Label,
      .Name = "Label8",
      .Place = {30, 132, 217, 13},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Your Score For This Game"),
+     .Text = QT_TRANSLATE_NOOP("WinnerDialog", "Your Score For This Game"),
      .Align = TopCentre},
     {.Kind = ControlKind::Panel,
      .Name = "Panel1",
      .Place = {30, 150, 217, 43},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Your score for this game")},
+     .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "Your score for this game")},
     {.Kind = ControlKind::Label,
      .Name = "LScore",
      .Parent = "Panel1",
@@ -101,17 +103,17 @@ constexpr ControlRow WinnerLayout[] = {
      .Font = {24, QFont::Bold},
      .Align = TopCentre,
      .Ink = Colour::Navy,
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Your score")},
+     .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "Your score")},
     {.Kind = ControlKind::Panel,
      .Name = "PanelScore",
      .Place = {30, 198, 217, 37},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "New best score"),
+     .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "New best score"),
      .Hidden = true},
     {.Kind = ControlKind::Label,
      .Name = "Label11",
      .Parent = "PanelScore",
      .Place = {12, 12, 84, 13},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Enter Your Name:"),
+     .Text = QT_TRANSLATE_NOOP("WinnerDialog", "Enter Your Name:"),
      // Narrowed, not grown: the name field stands right of it.
      .TextFit = Fit::Narrow},
     // The field keeps the desktop's colours: black on white on a light desktop, and still
@@ -121,24 +123,26 @@ constexpr ControlRow WinnerLayout[] = {
      .Parent = "PanelScore",
      .Place = {102, 6, 103, 24},
      .Font = {13},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Your name for the best score")},
-    okButton({102, 244, 73, 33}),
+     .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "Your name for the best score")},
+    //: Closes the winner dialog, and records the name typed for a new best score
+    okButton({102, 244, 73, 33}, QT_TRANSLATE_NOOP("WinnerDialog", "OK")),
 };
 
 constexpr ControlRow BestScoresLayout[] = {
-    okButton({286, 222, 75, 31}),
+    //: Closes the Best Scores dialog
+    okButton({286, 222, 75, 31}, QT_TRANSLATE_NOOP("BestScoresDialog", "OK")),
     // Enter presses "OK" even while "Reset" has the focus: a slip of the key must not wipe the
     // table. Space still presses a focused "Reset".
     {.Kind = ControlKind::Button,
      .Name = "btnReset",
      .Place = {10, 222, 79, 31},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Reset"),
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Reset the best scores"),
+     .Text = QT_TRANSLATE_NOOP("BestScoresDialog", "Reset"),
+     .Spoken = QT_TRANSLATE_NOOP("BestScoresDialog", "Reset the best scores"),
      .OnEnter = Enter::Never},
     {.Kind = ControlKind::Pages,
      .Name = "PageControl1",
      .Place = {10, 10, 351, 201},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Best scores by word length")},
+     .Spoken = QT_TRANSLATE_NOOP("BestScoresDialog", "Best scores by word length")},
 };
 
 constexpr int GridColumnWidth = 100;
@@ -149,7 +153,8 @@ constexpr int GridLineWidth = 1;
 constexpr QRect GridPlace{20, 10, 303, 150};
 
 QString versionText() {
-    return QObject::tr("Version %1").arg(QLatin1String(PLIMSO_VERSION));
+    //: The game's version in the About box, such as 2.1
+    return AboutBoxText::tr("Version %1").arg(QLatin1String(PLIMSO_VERSION));
 }
 
 constexpr ControlRow AboutLayout[] = {
@@ -157,12 +162,12 @@ constexpr ControlRow AboutLayout[] = {
      .Name = "Panel1",
      .Place = {8, 8, 281, 209},
      .Ground = Colour::White,
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "About Plimso")},
+     .Spoken = QT_TRANSLATE_NOOP("AboutBox", "About Plimso")},
     {.Kind = ControlKind::Picture,
      .Name = "Image1",
      .Parent = "Panel1",
      .Place = {12, 18, 32, 32},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Plimso icon")},
+     .Spoken = QT_TRANSLATE_NOOP("AboutBox", "Plimso icon")},
     {.Kind = ControlKind::Label,
      .Name = "Label1",
      .Parent = "Panel1",
@@ -184,14 +189,16 @@ constexpr ControlRow AboutLayout[] = {
      .Name = "Image2",
      .Parent = "Panel1",
      .Place = {54, 54, 151, 67},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Kestrane logo")},
-    okButton({119, 224, 75, 33}),
+     .Spoken = QT_TRANSLATE_NOOP("AboutBox", "Kestrane logo")},
+    //: Closes the About box
+    okButton({119, 224, 75, 33}, QT_TRANSLATE_NOOP("AboutBox", "OK")),
 };
 
 } // namespace
 
 const DialogFrame WinnerFrame{
-    "frmWinner", QT_TRANSLATE_NOOP("QObject", "We Have A Winner"), {269, 284}};
+    "frmWinner", "WinnerDialog", QT_TRANSLATE_NOOP("WinnerDialog", "We Have A Winner"), {269, 284}};
+const TableStyle WinnerStyle{.Context = "WinnerDialog"};
 
 std::span<const ControlRow> winnerLayout() {
     return WinnerLayout;
@@ -217,22 +224,27 @@ WinnerCaptions winnerCaptions(int player, const GameSettings &settings, const QS
     // or more, in their order on the screen: each spoken name says what it is in three words
     // at least, and holds the text shown, so that the dialog is heard whole.
     WinnerCaptions captions{
-        .Congratulations = QObject::tr("Congratulations"),
-        .BestName = {bestName, QObject::tr("Best score, name: %1").arg(bestName)},
-        .BestScore = {bestScore, QObject::tr("Best score: %1").arg(bestScore)},
+        .Congratulations = WinnerDialogText::tr("Congratulations"),
+        //: To a screen reader: who holds the best score of this game
+        .BestName = {bestName, WinnerDialogText::tr("Best score, name: %1").arg(bestName)},
+        //: To a screen reader: the best score of this game, in words needed
+        .BestScore = {bestScore, WinnerDialogText::tr("Best score: %1").arg(bestScore)},
+        //: To a screen reader: the winner's score, in words needed
         .OwnScore = {QString::number(ownScore),
-                     QObject::tr("Your score: %1").arg(QString::number(ownScore))},
+                     WinnerDialogText::tr("Your score: %1").arg(QString::number(ownScore))},
     };
     if (player == 1 || player == 2) {
         const QString caption = playerCaption(player);
         // "Congratulations" and the winner read as one line, which is spoken once, with the
         // label that begins it.
-        captions.Congratulations = QObject::tr("Congratulations, %1").arg(caption);
+        //: To a screen reader, the dialog's first line; %1 is "Player 1" or "Player 2"
+        captions.Congratulations = WinnerDialogText::tr("Congratulations, %1").arg(caption);
         captions.Player = {caption, caption};
     }
     if (patternLook(settings.GamePattern)) {
         const QString title = winnerTitle(settings.GamePattern);
-        captions.Game = {title, QObject::tr("Game won: %1").arg(title)};
+        //: To a screen reader: the pattern of the game won
+        captions.Game = {title, WinnerDialogText::tr("Game won: %1").arg(title)};
     }
     if (wordLengthLook(settings.WordLength)) {
         const QString title = wordLengthTitle(settings.WordLength);
@@ -241,8 +253,11 @@ WinnerCaptions winnerCaptions(int player, const GameSettings &settings, const QS
     return captions;
 }
 
-const DialogFrame BestScoresFrame{
-    "frmBestScores", QT_TRANSLATE_NOOP("QObject", "Plimso Best Scores"), {370, 259}};
+const DialogFrame BestScoresFrame{"frmBestScores",
+                                  "BestScoresDialog",
+                                  QT_TRANSLATE_NOOP("BestScoresDialog", "Plimso Best Scores"),
+                                  {370, 259}};
+const TableStyle BestScoresStyle{.Context = "BestScoresDialog"};
 
 std::span<const ControlRow> bestScoresLayout() {
     return BestScoresLayout;
@@ -258,7 +273,8 @@ QWidget *makeBestScoresPage(int pageNumber, int wordLength) {
     auto *sheet = new QWidget;
     useButtonFace(sheet);
     sheet->setObjectName(QStringLiteral("TabSheet%1").arg(pageNumber));
-    sheet->setAccessibleName(QObject::tr("%1 letter words").arg(wordLength));
+    //: A page of the Best Scores dialog to a screen reader; %n is 5, 6 or 7
+    sheet->setAccessibleName(BestScoresDialogText::tr("%n letter words", nullptr, wordLength));
     return sheet;
 }
 
@@ -267,7 +283,9 @@ QWidget *makeBestScoresPage(int pageNumber, int wordLength) {
 QTableWidget *makeBestScoresGrid(QWidget *page, int pageNumber, int wordLength) {
     auto *grid = new QTableWidget(BestScoresGridRows, BestScoresGridColumns, page);
     grid->setObjectName(QStringLiteral("StringGrid%1").arg(pageNumber));
-    grid->setAccessibleName(QObject::tr("Best scores for %1 letter words").arg(wordLength));
+    //: A page's table to a screen reader; %n is 5, 6 or 7
+    grid->setAccessibleName(
+        BestScoresDialogText::tr("Best scores for %n letter words", nullptr, wordLength));
     grid->setGeometry(GridPlace);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
@@ -296,7 +314,12 @@ QTableWidget *makeBestScoresGrid(QWidget *page, int pageNumber, int wordLength) 
 }
 
 QStringList bestScoresHeader() {
-    return {QObject::tr("Game"), QObject::tr("Name"), QObject::tr("Best Score")};
+    //: The head of the table's column of patterns
+    return {BestScoresDialogText::tr("Game"),
+            //: The head of the column of who made each best score
+            BestScoresDialogText::tr("Name"),
+            //: The head of the column of the best scores, in words needed
+            BestScoresDialogText::tr("Best Score")};
 }
 
 void setGridCell(QTableWidget *grid, int row, int column, const QString &text) {
@@ -312,9 +335,12 @@ void setGridCell(QTableWidget *grid, int row, int column, const QString &text) {
 }
 
 const DialogFrame AboutFrame{"TAboutBox",
-                             QT_TRANSLATE_NOOP("QObject", "About Plimso"),
+                             "AboutBox",
+                             QT_TRANSLATE_NOOP("AboutBox", "About Plimso"),
                              {298, 264},
                              Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint};
+
+const TableStyle AboutStyle{.Context = "AboutBox"};
 
 std::span<const ControlRow> aboutLayout() {
     return AboutLayout;
@@ -329,11 +355,13 @@ constexpr AboutControls AboutControl{
 };
 
 QString helpWindowTitle() {
-    return QObject::tr("Plimso Help");
+    //: The help window's title
+    return HelpWindowText::tr("Plimso Help");
 }
 
 QString helpTextSpoken() {
-    return QObject::tr("Help text");
+    //: The help's text, to a screen reader
+    return HelpWindowText::tr("Help text");
 }
 
 } // namespace plimso

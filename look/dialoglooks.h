@@ -25,6 +25,8 @@ struct Caption {
 };
 
 extern const DialogFrame WinnerFrame;
+// Its table's texts are among the dialog's own.
+extern const TableStyle WinnerStyle;
 std::span<const ControlRow> winnerLayout();
 
 // The winner dialog's controls that it fills or reads.
@@ -53,6 +55,8 @@ WinnerCaptions winnerCaptions(int player, const GameSettings &settings, const QS
                               const QString &bestScore, int ownScore);
 
 extern const DialogFrame BestScoresFrame;
+// Its table's texts are among the dialog's own.
+extern const TableStyle BestScoresStyle;
 std::span<const ControlRow> bestScoresLayout();
 
 struct BestScoresControls {
@@ -77,6 +81,8 @@ QStringList bestScoresHeader();
 void setGridCell(QTableWidget *grid, int row, int column, const QString &text);
 
 extern const DialogFrame AboutFrame;
+// Its table's texts are among the dialog's own.
+extern const TableStyle AboutStyle;
 std::span<const ControlRow> aboutLayout();
 
 struct AboutControls {

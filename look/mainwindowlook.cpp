@@ -1,6 +1,7 @@
 #include "mainwindowlook.h"
 
 #include "meaning.h"
+#include "texts.h"
 
 #include <QLabel>
 
@@ -13,7 +14,8 @@ constexpr Face Bold16{16, QFont::Bold};
 
 // A label names the field it stands before; a reader says the name without the colon.
 QString guessFieldCaption() {
-    return QObject::tr("Enter Guess:");
+    //: The label before the field the guess is typed in
+    return MainWindowText::tr("Enter Guess:");
 }
 
 QString guessFieldSpoken() {
@@ -21,15 +23,18 @@ QString guessFieldSpoken() {
 }
 
 QString drawSlotsCaption() {
-    return QObject::tr("Numbers Drawn");
+    //: Beneath the ten places of the numbers drawn for a found word
+    return MainWindowText::tr("Numbers Drawn");
 }
 
 QString successCaption() {
-    return QObject::tr("Congratulations!");
+    //: The panel shown once the word is found
+    return MainWindowText::tr("Congratulations!");
 }
 
 QString successPanelSpoken() {
-    return QObject::tr("%1 You found the word.").arg(successCaption());
+    //: The panel of a found word to a screen reader; %1 is its caption, "Congratulations!"
+    return MainWindowText::tr("%1 You found the word.").arg(successCaption());
 }
 
 constexpr ControlRow Layout[] = {
@@ -40,26 +45,28 @@ constexpr ControlRow Layout[] = {
     {.Kind = ControlKind::OpaquePanel,
      .Name = "Panel7",
      .Place = {7, 15, 235, 185},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Guess grid")},
+     .Spoken = QT_TRANSLATE_NOOP("MainWindow", "Guess grid")},
     {.Kind = ControlKind::GuessCells, .Name = "L", .Parent = "Panel7", .Place = {8, 8, 25, 25}},
     {.Kind = ControlKind::Label,
      .Name = "Label3",
      .Parent = "Panel7",
      .Place = {48, 164, 65, 17},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Exact"),
+     //: The legend of the green letters: in their right place
+     .Text = QT_TRANSLATE_NOOP("MainWindow", "Exact"),
      .Font = Bold13,
      .Ink = Colour::Green},
     {.Kind = ControlKind::Label,
      .Name = "Label4",
      .Parent = "Panel7",
      .Place = {120, 164, 65, 17},
-     .Text = QT_TRANSLATE_NOOP("QObject", "In Word"),
+     //: The legend of the yellow letters: in the word, elsewhere
+     .Text = QT_TRANSLATE_NOOP("MainWindow", "In Word"),
      .Font = Bold13,
      .Ink = Colour::Yellow},
     {.Kind = ControlKind::OpaquePanel,
      .Name = "PanelPlayer1",
      .Place = {250, 15, 170, 185},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Player 1 card")},
+     .Spoken = QT_TRANSLATE_NOOP("MainWindow", "Player 1 card")},
     {.Kind = ControlKind::Label,
      .Name = "Label40",
      .Parent = "PanelPlayer1",
@@ -70,11 +77,11 @@ constexpr ControlRow Layout[] = {
     {.Kind = ControlKind::Picture,
      .Name = "Logo",
      .Place = {265, 237, 152, 158},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Plimso logo")},
+     .Spoken = QT_TRANSLATE_NOOP("MainWindow", "Plimso logo")},
     {.Kind = ControlKind::OpaquePanel,
      .Name = "PanelPlayer2",
      .Place = {250, 220, 170, 185},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Player 2 card"),
+     .Spoken = QT_TRANSLATE_NOOP("MainWindow", "Player 2 card"),
      .Hidden = true},
     {.Kind = ControlKind::Label,
      .Name = "Label2",
@@ -97,16 +104,19 @@ constexpr ControlRow Layout[] = {
      .Name = "WordMeter",
      .Place = {7, 200, 412, 5},
      .Ink = Colour::Lime,
-     .Tip = QT_TRANSLATE_NOOP("QObject", "Current Score")},
+     //: The tip of the meter of the words played in this game
+     .Tip = QT_TRANSLATE_NOOP("MainWindow", "Current Score")},
     {.Kind = ControlKind::Meter,
      .Name = "BestMeter",
      .Place = {7, 205, 412, 5},
      .Ink = Colour::Blue,
-     .Tip = QT_TRANSLATE_NOOP("QObject", "Best Score")},
+     //: The tip of the meter of the best score of this game's pattern and word length
+     .Tip = QT_TRANSLATE_NOOP("MainWindow", "Best Score")},
     {.Kind = ControlKind::OpaquePanel,
      .Name = "GuessPanel",
      .Place = {39, 220, 170, 57},
-     .Spoken = QT_TRANSLATE_NOOP("QObject", "Guess entry")},
+     //: The panel of the guess field, to a screen reader
+     .Spoken = QT_TRANSLATE_NOOP("MainWindow", "Guess entry")},
     {.Kind = ControlKind::Label,
      .Name = "LabelPlayer",
      .Parent = "GuessPanel",
@@ -128,7 +138,7 @@ constexpr ControlRow Layout[] = {
     {.Kind = ControlKind::Button,
      .Name = "EnterGuess",
      .Place = {39, 282, 170, 28},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Check Your Guess"),
+     .Text = QT_TRANSLATE_NOOP("MainWindow", "Check Your Guess"),
      .OnEnter = Enter::PressesFocused},
     {.Kind = ControlKind::OpaquePanel,
      .Name = "PanelNumbers",
@@ -168,7 +178,8 @@ constexpr ControlRow Layout[] = {
      .Name = "btnPanelYes",
      .Parent = "PanelYes",
      .Place = {54, 57, 65, 26},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Continue"),
+     //: The button under a found word that marks its numbers and ends the turn
+     .Text = QT_TRANSLATE_NOOP("MainWindow", "Continue"),
      .OnEnter = Enter::PressesFocused},
     {.Kind = ControlKind::OpaquePanel,
      .Name = "PanelSorry",
@@ -193,7 +204,7 @@ constexpr ControlRow Layout[] = {
      .Name = "btnPanelSorry",
      .Parent = "PanelSorry",
      .Place = {55, 59, 60, 24},
-     .Text = QT_TRANSLATE_NOOP("QObject", "Continue"),
+     .Text = QT_TRANSLATE_NOOP("MainWindow", "Continue"),
      .OnEnter = Enter::PressesFocused},
 };
 
@@ -202,10 +213,12 @@ constexpr int CellPitch = 32;
 
 } // namespace
 
-const TableStyle MainWindowStyle{.Font = {11}, .Ink = Colour::Black, .TextFit = Fit::Narrow};
+const TableStyle MainWindowStyle{
+    .Context = "MainWindow", .Font = {11}, .Ink = Colour::Black, .TextFit = Fit::Narrow};
 
 QString mainWindowTitle() {
-    return QObject::tr("Plimso - Word Bingo");
+    //: The main window's title; Plimso is the game's name
+    return MainWindowText::tr("Plimso - Word Bingo");
 }
 
 std::span<const ControlRow> mainWindowLayout() {

@@ -2,10 +2,9 @@
 
 #include "colour.h"
 #include "look.h"
+#include "texts.h"
 
 #include "game/facts.h"
-
-#include <QObject>
 
 namespace plimso {
 
@@ -23,16 +22,20 @@ QColor playerColour(int player) {
 
 QString verdictWords(LetterVerdict verdict) {
     switch (verdict) {
+    //: A letter of a guess: in its right place (green)
     case LetterVerdict::Exact:
-        return QObject::tr("exact");
+        return MeaningText::tr("exact");
+    //: A letter of a guess: elsewhere in the word (yellow)
     case LetterVerdict::InWord:
-        return QObject::tr("in word");
+        return MeaningText::tr("in word");
+    //: A column of the guess grid beyond the word's length (grey)
     case LetterVerdict::UnusedColumn:
-        return QObject::tr("not used");
+        return MeaningText::tr("not used");
     case LetterVerdict::NoMatch:
         break;
     }
-    return QObject::tr("no match");
+    //: A letter of a guess that is not in the word (white)
+    return MeaningText::tr("no match");
 }
 
 CellColours gridCellColours(LetterVerdict verdict) {
@@ -55,21 +58,22 @@ QString colourName(const QColor &shown) {
         Colour Value;
         const char *Name;
     };
+    //: The colours' names, read out for the help's colour key and pictures
     static constexpr Named Names[] = {
-        {Colour::White, QT_TRANSLATE_NOOP("QObject", "white")},
-        {Colour::Black, QT_TRANSLATE_NOOP("QObject", "black")},
-        {Colour::Grey, QT_TRANSLATE_NOOP("QObject", "grey")},
-        {Colour::Silver, QT_TRANSLATE_NOOP("QObject", "silver")},
-        {Colour::Green, QT_TRANSLATE_NOOP("QObject", "green")},
-        {Colour::Lime, QT_TRANSLATE_NOOP("QObject", "light green")},
-        {Colour::Yellow, QT_TRANSLATE_NOOP("QObject", "yellow")},
-        {Colour::Red, QT_TRANSLATE_NOOP("QObject", "red")},
-        {Colour::Blue, QT_TRANSLATE_NOOP("QObject", "blue")},
-        {Colour::Navy, QT_TRANSLATE_NOOP("QObject", "navy blue")},
+        {Colour::White, QT_TRANSLATE_NOOP("Meaning", "white")},
+        {Colour::Black, QT_TRANSLATE_NOOP("Meaning", "black")},
+        {Colour::Grey, QT_TRANSLATE_NOOP("Meaning", "grey")},
+        {Colour::Silver, QT_TRANSLATE_NOOP("Meaning", "silver")},
+        {Colour::Green, QT_TRANSLATE_NOOP("Meaning", "green")},
+        {Colour::Lime, QT_TRANSLATE_NOOP("Meaning", "light green")},
+        {Colour::Yellow, QT_TRANSLATE_NOOP("Meaning", "yellow")},
+        {Colour::Red, QT_TRANSLATE_NOOP("Meaning", "red")},
+        {Colour::Blue, QT_TRANSLATE_NOOP("Meaning", "blue")},
+        {Colour::Navy, QT_TRANSLATE_NOOP("Meaning", "navy blue")},
     };
     for (const Named &named : Names) {
         if (colour(named.Value) == shown.toRgb())
-            return QObject::tr(named.Name);
+            return MeaningText::tr(named.Name);
     }
     return {};
 }
@@ -108,59 +112,77 @@ QString numberText(std::int32_t number) {
 }
 
 QString playerCaption(int player) {
-    return QObject::tr("Player %1").arg(player);
+    //: The player whose turn it is, and the winner; %1 is 1 or 2
+    return MeaningText::tr("Player %1").arg(player);
 }
 
 QString sorryCaption() {
-    return QObject::tr("Sorry, the word was");
+    //: Over the word a player did not find, which shows beneath it
+    return MainWindowText::tr("Sorry, the word was");
 }
 
 QString gameLabelCaption(std::optional<Pattern> pattern) {
     if (const PatternFacts *facts = pattern ? patternFacts(*pattern) : nullptr)
-        return QObject::tr(facts->Name);
+        return QCoreApplication::translate("Patterns", facts->Name);
     // From start-up until a pattern command changes the pattern.
-    return QObject::tr("5-in-a-Row");
+    //: The game's pattern, above the board, from start-up until a pattern is chosen
+    return MainWindowText::tr("5-in-a-Row");
 }
 
 QString shortGuessMessage(int wordLength) {
     if (!wordLengthFacts(wordLength))
         return {};
-    return QObject::tr("Please Enter a %1 Letter Word!").arg(wordLength);
+    //: A message box after a guess shorter than the word; %n is 5, 6 or 7
+    return MainWindowText::tr("Please Enter a %n Letter Word!", nullptr, wordLength);
 }
 
 QString gridCellAccessibleName(int row, int column, const GridCell &cell) {
     // The numbers go in at one pass over the text, not one pass each.
-    const QString place = QObject::tr("Guess grid row %1, column %2")
-                              .arg(QString::number(row), QString::number(column));
+    const QString rowText = QString::number(row);
+    const QString columnText = QString::number(column);
     if (cell.Verdict == LetterVerdict::UnusedColumn)
-        return place + QObject::tr(": not used");
+        //: A cell of the guess grid to a screen reader, in a column beyond the word's length
+        return MeaningText::tr("Guess grid row %1, column %2: not used").arg(rowText, columnText);
     if (cell.Letter.isEmpty())
-        return place + QObject::tr(": empty");
-    return place + QStringLiteral(": %1, %2").arg(cell.Letter, verdictWords(cell.Verdict));
+        return MeaningText::tr("Guess grid row %1, column %2: empty").arg(rowText, columnText);
+    //: A cell of the guess grid to a screen reader: %3 is its letter, %4 its verdict (exact, in
+    //: word, no match)
+    return MeaningText::tr("Guess grid row %1, column %2: %3, %4")
+        .arg(rowText, columnText, cell.Letter, verdictWords(cell.Verdict));
 }
 
 QString cardCellPlaceName(int player, int row, int column) {
-    return QObject::tr("Player %1 card row %2, column %3")
+    //: A cell of a player's bingo card to a screen reader, before its number shows
+    return MeaningText::tr("Player %1 card row %2, column %3")
         .arg(QString::number(player), QString::number(row), QString::number(column));
 }
 
 QString cardCellAccessibleName(int player, int row, int column, const CardCell &cell) {
-    const QString place = cardCellPlaceName(player, row, column);
+    const QString playerText = QString::number(player);
+    const QString rowText = QString::number(row);
+    const QString columnText = QString::number(column);
     if (cell.Mark == CardMark::FreeSquare)
-        return place + QObject::tr(": free square");
-    const QString mark =
-        cell.Mark == CardMark::Marked ? QObject::tr("marked") : QObject::tr("not marked");
-    return place + QStringLiteral(": %1, %2").arg(cardCellText(cell), mark);
+        //: The cell of a bingo card that is marked from the start (a free square)
+        return MeaningText::tr("Player %1 card row %2, column %3: free square")
+            .arg(playerText, rowText, columnText);
+    if (cell.Mark == CardMark::Marked)
+        //: A cell of a bingo card, %4 its number, marked as drawn
+        return MeaningText::tr("Player %1 card row %2, column %3: %4, marked")
+            .arg(playerText, rowText, columnText, cardCellText(cell));
+    return MeaningText::tr("Player %1 card row %2, column %3: %4, not marked")
+        .arg(playerText, rowText, columnText, cardCellText(cell));
 }
 
 QString drawSlotAccessibleName(int slot, std::int32_t number) {
-    return QObject::tr("Number drawn %1: %2")
-        .arg(slot)
-        .arg(number == NoNumber ? QObject::tr("empty") : numberText(number));
+    if (number == NoNumber)
+        //: One of the ten places of the numbers drawn for a found word, %1 its place
+        return MeaningText::tr("Number drawn %1: empty").arg(slot);
+    return MeaningText::tr("Number drawn %1: %2").arg(slot).arg(numberText(number));
 }
 
 QString gameTitleSpoken(const QString &title) {
-    return QObject::tr("Game: %1").arg(title);
+    //: The game's pattern to a screen reader
+    return MeaningText::tr("Game: %1").arg(title);
 }
 
 QString gameLabelAccessibleName(std::optional<Pattern> pattern) {
@@ -168,28 +190,33 @@ QString gameLabelAccessibleName(std::optional<Pattern> pattern) {
 }
 
 QString playerLabelAccessibleName(int player) {
-    return QObject::tr("Turn: %1").arg(playerCaption(player));
+    //: The player label to a screen reader; %1 is "Player 1" or "Player 2"
+    return MainWindowText::tr("Turn: %1").arg(playerCaption(player));
 }
 
 QString shownWordAccessibleName(const QString &word) {
-    return QObject::tr("The word was %1").arg(word);
+    return MainWindowText::tr("The word was %1").arg(word);
 }
 
 QString sorryPanelAccessibleName(const QString &word) {
-    return QStringLiteral("%1 %2").arg(sorryCaption(), word);
+    //: The panel of a word not found, to a screen reader: its caption and the word
+    return MainWindowText::tr("Sorry, the word was %1").arg(word);
 }
 
 QString wordMeterAccessibleName(std::int32_t wordCount) {
     constexpr int fullBar = DefaultBestScore;
     if (wordCount > fullBar)
-        return QObject::tr("Current Score: word %1, past the full bar of %2")
+        //: The current-score meter to a screen reader, past its full bar of %2 words
+        return MainWindowText::tr("Current Score: word %1, past the full bar of %2")
             .arg(wordCount)
             .arg(fullBar);
-    return QObject::tr("Current Score: word %1 of %2").arg(wordCount).arg(fullBar);
+    //: The current-score meter to a screen reader: the word played, of the %2 of a full bar
+    return MainWindowText::tr("Current Score: word %1 of %2").arg(wordCount).arg(fullBar);
 }
 
 QString bestMeterAccessibleName(int percent) {
-    return QObject::tr("Best Score: %1 words").arg(percent / PercentPerWord);
+    //: The best-score meter to a screen reader: how many words the best score took
+    return MainWindowText::tr("Best Score: %n words", nullptr, percent / PercentPerWord);
 }
 
 } // namespace plimso
