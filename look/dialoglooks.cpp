@@ -124,13 +124,15 @@ constexpr ControlRow WinnerLayout[] = {
      .Place = {102, 6, 103, 24},
      .Font = {13},
      .Spoken = QT_TRANSLATE_NOOP("WinnerDialog", "Your name for the best score")},
-    //: Closes the winner dialog, and records the name typed for a new best score
-    okButton({102, 244, 73, 33}, QT_TRANSLATE_NOOP("WinnerDialog", "OK")),
+    okButton({102, 244, 73, 33},
+             //: Closes the winner dialog, and records the name typed for a new best score
+             QT_TRANSLATE_NOOP("WinnerDialog", "OK")),
 };
 
 constexpr ControlRow BestScoresLayout[] = {
-    //: Closes the Best Scores dialog
-    okButton({286, 222, 75, 31}, QT_TRANSLATE_NOOP("BestScoresDialog", "OK")),
+    okButton({286, 222, 75, 31},
+             //: Closes the Best Scores dialog
+             QT_TRANSLATE_NOOP("BestScoresDialog", "OK")),
     // Enter presses "OK" even while "Reset" has the focus: a slip of the key must not wipe the
     // table. Space still presses a focused "Reset".
     {.Kind = ControlKind::Button,
@@ -190,8 +192,9 @@ constexpr ControlRow AboutLayout[] = {
      .Parent = "Panel1",
      .Place = {54, 54, 151, 67},
      .Spoken = QT_TRANSLATE_NOOP("AboutBox", "Kestrane logo")},
-    //: Closes the About box
-    okButton({119, 224, 75, 33}, QT_TRANSLATE_NOOP("AboutBox", "OK")),
+    okButton({119, 224, 75, 33},
+             //: Closes the About box
+             QT_TRANSLATE_NOOP("AboutBox", "OK")),
 };
 
 } // namespace

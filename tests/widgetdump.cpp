@@ -2,11 +2,13 @@
 // (names, geometry, texts, fonts, palettes, spoken names and descriptions, menus, tables) and as
 // a grabbed picture, into a folder. Two runs, before and after a change that should show
 // nothing, are compared with `diff -r`: any difference is a change the player would see or hear.
+// The windows speak the desktop's language, as the game does: under LANG=de_DE.UTF-8 German.
 //
 //     QT_QPA_PLATFORM=offscreen widgetdump OUTPUT_FOLDER
 #include "app/about.h"
 #include "app/frmMain.h"
 #include "app/helpwindow.h"
+#include "app/language.h"
 #include "darkdesktop.h"
 #include "dialogs/best.h"
 #include "dialogs/winner.h"
@@ -135,6 +137,7 @@ void dumpDialogs(const QDir &folder, const QString &prefix, const QTemporaryDir 
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    useDesktopLanguage(translationsFolder(QStringLiteral(PLIMSO_BUILD_BINDIR)));
     deferUnseenIcons();
     useUiFontThroughout();
     const QStringList args = QApplication::arguments();
