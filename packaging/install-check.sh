@@ -60,11 +60,24 @@ newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -n 1 |
     sed 's/.*version="\([^"]*\)"/\1/')
 [ "$newest" = "$version" ] || fail "the newest release in the metainfo is '$newest', not $version"
 
-# The probe finds and opens the help file exactly as the game does from its own folder.
+[ -f "$prefix/share/plimso/translations/plimso_de.qm" ] ||
+    fail "not installed: share/plimso/translations/plimso_de.qm"
+
+# The probe finds and opens the help file exactly as the game does from its own folder, and
+# loads the translations as the game does: the help window's title is German under a German
+# locale, and as written under C.
 cp "$probe" "$prefix/$bindir/"
-found=$("$prefix/$bindir/$(basename "$probe")") || fail "the help probe could not open the help"
-[ "$found" = "$(realpath "$prefix/share/plimso/plimso.hlp")" ] ||
-    fail "the installed program looks for its help at '$found'"
+probe_in() {
+    LANG=$1 LC_ALL= LC_MESSAGES= LANGUAGE= "$prefix/$bindir/$(basename "$probe")"
+}
+found=$(probe_in C) || fail "the help probe could not open the help"
+[ "$(head -n 1 <<<"$found")" = "$(realpath "$prefix/share/plimso/plimso.hlp")" ] ||
+    fail "the installed program looks for its help at '$(head -n 1 <<<"$found")'"
+[ "$(sed -n 2p <<<"$found")" = "Plimso Help" ] ||
+    fail "under LANG=C the help window is titled '$(sed -n 2p <<<"$found")'"
+title=$(probe_in de_DE.UTF-8 | sed -n 2p) || fail "the help probe failed under LANG=de_DE.UTF-8"
+[ "$title" = "Plimso-Hilfe" ] ||
+    fail "the installed program did not load its German translation: the help is titled '$title'"
 
 # The installed game itself starts and keeps running until it is stopped.
 status=0

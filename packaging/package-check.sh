@@ -115,6 +115,20 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ ", $depends," == *", fonts-liberation2,"* ]] ||
     fail "the package does not depend on fonts-liberation2, the fonts its windows are laid out for: $depends"
 
+# The German translation is in the package, whole, and Qt's own German, which the game loads
+# beside it, is recommended.
+qm=$share/plimso/translations/plimso_de.qm
+lconvert=$(qtpaths6 --query QT_HOST_BINS)/lconvert
+if [ ! -f "$qm" ]; then
+    fail "the package has no usr/share/plimso/translations/plimso_de.qm"
+elif ! "$lconvert" -i "$qm" -o "$work/plimso_de.ts" ||
+    grep -q 'type="unfinished"' "$work/plimso_de.ts" || ! grep -q '<translation>' "$work/plimso_de.ts"; then
+    fail "usr/share/plimso/translations/plimso_de.qm is not a whole German translation"
+fi
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ ", $recommends," == *", qt6-translations-l10n,"* ]] ||
+    fail "the package does not recommend qt6-translations-l10n, Qt's own translations: $recommends"
+
 # Branch protection is arm64's, which Debian 13's hardening-check looks for on every architecture.
 skip=(--nocfprotection)
 if [ "$(dpkg-architecture -qDEB_HOST_ARCH)" != arm64 ] &&

@@ -1,7 +1,10 @@
 // Every text of every window fits its rectangle, whatever sans-serif face the system has: run
 // once with the fonts the package depends on, and once under a fontconfig set of DejaVu alone
-// (PLIMSO_ONLY_FONTS names the family that must then be the only one).
+// (PLIMSO_ONLY_FONTS names the family that must then be the only one); each in English and in
+// the desktop's language as the game loads it (PLIMSO_LANGUAGE names the translation that must
+// then be loaded).
 #include "app/about.h"
+#include "app/language.h"
 #include "dialogs/best.h"
 #include "dialogs/winner.h"
 #include "game/gamesettings.h"
@@ -16,6 +19,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -190,6 +194,8 @@ private:
 
 void TestTextFit::initTestCase() {
     QVERIFY(windowfixture::useStoreIn(m_folder));
+    QCOMPARE(useDesktopLanguage(translationsFolder(QStringLiteral(PLIMSO_BUILD_BINDIR))),
+             qEnvironmentVariable("PLIMSO_LANGUAGE"));
     const QString only = qEnvironmentVariable("PLIMSO_ONLY_FONTS");
     if (!only.isEmpty()) {
         // The font set must really be the one asked for, or this run proves nothing.
@@ -225,6 +231,11 @@ void TestTextFit::mainWindowTextsFit() {
         action->trigger();
     }
     VERIFY_ALL_TEXTS_FIT(window.get());
+    // The menu bar shows every menu: none is pushed behind its extension button.
+    for (QAction *menu : window->menuBar()->actions())
+        QVERIFY2(!window->menuBar()->actionGeometry(menu).isEmpty() &&
+                     window->menuBar()->rect().contains(window->menuBar()->actionGeometry(menu)),
+                 qPrintable(menu->text()));
 }
 
 void TestTextFit::winnerDialogTextsFit_data() {
