@@ -3,8 +3,8 @@
 #include "excerpt.h"
 #include "valuenames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QObject>
 
 #include <cerrno>
 #include <cstring>
@@ -15,7 +15,7 @@ namespace {
 
 // The pattern as the game label names it, in the player's language.
 QString patternName(Pattern pattern) {
-    return QObject::tr(patternFacts(pattern)->Name);
+    return QCoreApplication::translate("Patterns", patternFacts(pattern)->Name);
 }
 
 } // namespace

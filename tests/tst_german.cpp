@@ -12,6 +12,7 @@
 #include "game/gamestate.h"
 #include "modal.h"
 #include "store/bestscores.h"
+#include "store/storemessages.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -144,6 +145,7 @@ private slots:
     void wholeTurnIsToldInGerman();
     void missedWordAndShortGuessAreGerman();
     void dialogsAreGerman();
+    void storeMessagesAreGerman();
 
 private:
     // Fails the test with every text of the window that is still English.
@@ -317,6 +319,14 @@ void TestGerman::dialogsAreGerman() {
     QCOMPARE(help.windowTitle(), QStringLiteral("Plimso-Hilfe"));
     QCOMPARE(help.findChild<QWidget *>(QStringLiteral("helpBrowser"))->accessibleName(),
              QStringLiteral("Hilfetext"));
+}
+
+// The store's messages are whole German sentences, with the pattern named as the game names it.
+void TestGerman::storeMessagesAreGerman() {
+    QCOMPARE(StoreMessages::notRecorded(9, Pattern::Blackout, 6, 7, QStringLiteral("Anna")),
+             QStringLiteral("Dein Ergebnis von 9 wurde nicht eingetragen: Inzwischen hat ein "
+                            "anderes Plimso ein besseres Ergebnis für Volle Karte mit Wörtern aus "
+                            "6 Buchstaben gespeichert. Der Bestwert bleibt 7, von \"Anna\"."));
 }
 
 QTEST_MAIN(TestGerman)

@@ -539,154 +539,6 @@
         <source>X Marks the Spot</source>
         <translation>Das große X</translation>
     </message>
-    <message>
-        <source>The best-score file %1 could not be used: %2. It has been kept as %3, and the best scores start again from the defaults.</source>
-        <translation>Die Bestwert-Datei %1 war nicht zu gebrauchen: %2. Sie wurde als %3 aufbewahrt, und die Bestwerte beginnen wieder mit den Vorgaben.</translation>
-    </message>
-    <message>
-        <source>The best-score file %1 could not be used: %2. Plimso leaves that file as it is and saves no best score until the link is removed or leads to a best-score file; until then the best scores start from the defaults.</source>
-        <translation>Die Bestwert-Datei %1 war nicht zu gebrauchen: %2. Plimso lässt diese Datei, wie sie ist, und speichert keinen Bestwert, bis die Verknüpfung entfernt ist oder auf eine Bestwert-Datei zeigt; bis dahin beginnen die Bestwerte mit den Vorgaben.</translation>
-    </message>
-    <message>
-        <source>%1. Plimso leaves that file as it is: remove the link, or let it lead to a best-score file, and the next save can go ahead</source>
-        <translation>%1. Plimso lässt diese Datei, wie sie ist: Entferne die Verknüpfung oder lass sie auf eine Bestwert-Datei zeigen, dann kann das nächste Speichern gelingen</translation>
-    </message>
-    <message>
-        <source>The best score for %1 with %2-letter words (value &quot;%3&quot;) reads %4, which %5.</source>
-        <translation>Der Bestwert für %1 mit Wörtern aus %2 Buchstaben (Wert „%3“) lautet %4, und das %5.</translation>
-    </message>
-    <message>
-        <source>is too large a number</source>
-        <translation>ist eine zu große Zahl</translation>
-    </message>
-    <message>
-        <source>is not a whole number</source>
-        <translation>ist keine ganze Zahl</translation>
-    </message>
-    <message>
-        <source>a section header has no closing &quot;]&quot;</source>
-        <translation>ein Abschnittskopf hat keine schließende „]“</translation>
-    </message>
-    <message>
-        <source>it holds a line that is neither a setting, a section header nor a comment</source>
-        <translation>sie enthält eine Zeile, die weder eine Einstellung noch ein Abschnittskopf noch ein Kommentar ist</translation>
-    </message>
-    <message>
-        <source>it holds bytes that are not text</source>
-        <translation>sie enthält Bytes, die kein Text sind</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to</source>
-        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>the disk that holds it can only be read</source>
-        <translation>der Datenträger, auf dem sie liegt, ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>that is a folder, not a file</source>
-        <translation>das ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>a part of that path is a file, not a folder</source>
-        <translation>ein Teil dieses Pfades ist eine Datei, kein Ordner</translation>
-    </message>
-    <message>
-        <source>its path goes round in a circle of links</source>
-        <translation>ihr Pfad führt über Verknüpfungen im Kreis</translation>
-    </message>
-    <message>
-        <source>a copy of Plimso that was stopped left its lock file %1, which cannot be removed: %2</source>
-        <translation>ein abgebrochenes Plimso hat seine Sperrdatei %1 hinterlassen, die sich nicht entfernen lässt: %2</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <translation>ein Ordner</translation>
-    </message>
-    <message>
-        <source>a link</source>
-        <translation>eine Verknüpfung</translation>
-    </message>
-    <message>
-        <source>a pipe</source>
-        <translation>eine Pipe</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>etwas anderes als eine Datei</translation>
-    </message>
-    <message>
-        <source>its lock file %1 is %2, not a file. Remove it, and the next save can go ahead</source>
-        <translation>ihre Sperrdatei %1 ist %2, keine Datei. Entferne sie, dann kann das nächste Speichern gelingen</translation>
-    </message>
-    <message>
-        <source>The best scores could not be saved to %1, because %2.</source>
-        <translation>Die Bestwerte konnten nicht in %1 gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>die Datei kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>that is not a plain file</source>
-        <translation>das ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is a link to %1, which is not a best-score file</source>
-        <translation>sie ist eine Verknüpfung auf %1, und das ist keine Bestwert-Datei</translation>
-    </message>
-    <message>
-        <source>it is far larger than any best-score file (%1 MiB)</source>
-        <translation>sie ist viel größer als jede Bestwert-Datei (%1 MiB)</translation>
-    </message>
-    <message>
-        <source>it keeps growing while read</source>
-        <translation>sie wächst beim Lesen immer weiter</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be made</source>
-        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
-    </message>
-    <message>
-        <source>another copy of Plimso has held it locked for more than %1 seconds. Please try again</source>
-        <translation>ein anderes Plimso hält sie seit mehr als %1 Sekunden gesperrt. Bitte versuche es noch einmal</translation>
-    </message>
-    <message>
-        <source>it was changed by another program while being saved. Please try again</source>
-        <translation>ein anderes Programm hat sie während des Speicherns geändert. Bitte versuche es noch einmal</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the file belongs to another user</source>
-        <translation>die Datei gehört einem anderen Benutzer</translation>
-    </message>
-    <message>
-        <source>The best scores have been saved to %1, but the disk did not confirm the save (%2): they may not be there after the computer is switched off.</source>
-        <translation>Die Bestwerte wurden in %1 gespeichert, aber der Datenträger hat das Speichern nicht bestätigt (%2): Nach dem Ausschalten des Computers sind sie vielleicht nicht mehr da.</translation>
-    </message>
-    <message>
-        <source>The best-score file %1 is not one this game can use, and it could not be moved aside to %2 either (%3). It has been left as it is, and the best scores have not been saved.</source>
-        <translation>Die Bestwert-Datei %1 kann dieses Spiel nicht verwenden, und sie ließ sich auch nicht nach %2 beiseitelegen (%3). Sie bleibt, wie sie ist, und die Bestwerte wurden nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>Your score of %1 was not recorded: meanwhile another copy of Plimso saved %2 for %3 with %4-letter words. The best score stays %5, by %6.</source>
-        <translation>Dein Ergebnis von %1 wurde nicht eingetragen: Inzwischen hat ein anderes Plimso %2 für %3 mit Wörtern aus %4 Buchstaben gespeichert. Der Bestwert bleibt %5, von %6.</translation>
-    </message>
-    <message>
-        <source>the same score</source>
-        <translation>dasselbe Ergebnis</translation>
-    </message>
-    <message>
-        <source>a better score</source>
-        <translation>ein besseres Ergebnis</translation>
-    </message>
 </context>
 <context>
     <name>Spoken</name>
@@ -779,6 +631,149 @@
         <source>New game: %1. %2</source>
         <extracomment>A new game begun: %1 lists its options, %2 says whose turn it is</extracomment>
         <translation>Neues Spiel: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreMessages</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk that holds it can only be read</source>
+        <translation>der Datenträger, auf dem sie liegt, ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a part of that path is a file, not a folder</source>
+        <translation>ein Teil dieses Pfades ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>its path goes round in a circle of links</source>
+        <translation>ihr Pfad führt über Verknüpfungen im Kreis</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>that is not a plain file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is not a best-score file</source>
+        <translation>sie ist eine Verknüpfung auf %1, und das ist keine Bestwert-Datei</translation>
+    </message>
+    <message>
+        <source>it is far larger than any best-score file (%1 MiB)</source>
+        <translation>sie ist viel größer als jede Bestwert-Datei (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>it keeps growing while read</source>
+        <translation>sie wächst beim Lesen immer weiter</translation>
+    </message>
+    <message>
+        <source>it holds bytes that are not text</source>
+        <translation>sie enthält Bytes, die kein Text sind</translation>
+    </message>
+    <message>
+        <source>a section header has no closing &quot;]&quot;</source>
+        <translation>ein Abschnittskopf hat keine schließende „]“</translation>
+    </message>
+    <message>
+        <source>it holds a line that is neither a setting, a section header nor a comment</source>
+        <translation>sie enthält eine Zeile, die weder eine Einstellung noch ein Abschnittskopf noch ein Kommentar ist</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made: a file stands where a folder should be</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: An seiner Stelle steht eine Datei</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is a folder, not a file. Remove it, and the next save can go ahead</source>
+        <translation>ihre Sperrdatei %1 ist ein Ordner, keine Datei. Entferne ihn, dann kann das nächste Speichern gelingen</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is a link, not a file. Remove it, and the next save can go ahead</source>
+        <translation>ihre Sperrdatei %1 ist eine Verknüpfung, keine Datei. Entferne sie, dann kann das nächste Speichern gelingen</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is a pipe, not a file. Remove it, and the next save can go ahead</source>
+        <translation>ihre Sperrdatei %1 ist eine Pipe, keine Datei. Entferne sie, dann kann das nächste Speichern gelingen</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is something other than a file, not a file. Remove it, and the next save can go ahead</source>
+        <translation>ihre Sperrdatei %1 ist keine Datei, sondern etwas anderes. Entferne sie, dann kann das nächste Speichern gelingen</translation>
+    </message>
+    <message>
+        <source>a copy of Plimso that was stopped left its lock file %1, which cannot be removed: %2</source>
+        <translation>ein abgebrochenes Plimso hat seine Sperrdatei %1 hinterlassen, die sich nicht entfernen lässt: %2</translation>
+    </message>
+    <message>
+        <source>another copy of Plimso has held it locked for more than %1 seconds. Please try again</source>
+        <translation>ein anderes Plimso hält sie seit mehr als %1 Sekunden gesperrt. Bitte versuche es noch einmal</translation>
+    </message>
+    <message>
+        <source>it was changed by another program while being saved. Please try again</source>
+        <translation>ein anderes Programm hat sie während des Speicherns geändert. Bitte versuche es noch einmal</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user</source>
+        <translation>die Datei gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>The best-score file %1 could not be used: %2. It has been kept as %3, and the best scores start again from the defaults.</source>
+        <translation>Die Bestwert-Datei %1 war nicht zu gebrauchen: %2. Sie wurde als %3 aufbewahrt, und die Bestwerte beginnen wieder mit den Vorgaben.</translation>
+    </message>
+    <message>
+        <source>The best-score file %1 could not be used: %2. Plimso leaves that file as it is and saves no best score until the link is removed or leads to a best-score file; until then the best scores start from the defaults.</source>
+        <translation>Die Bestwert-Datei %1 war nicht zu gebrauchen: %2. Plimso lässt diese Datei, wie sie ist, und speichert keinen Bestwert, bis die Verknüpfung entfernt ist oder auf eine Bestwert-Datei zeigt; bis dahin beginnen die Bestwerte mit den Vorgaben.</translation>
+    </message>
+    <message>
+        <source>The best scores have been saved to %1, but the disk did not confirm the save (%2): they may not be there after the computer is switched off.</source>
+        <translation>Die Bestwerte wurden in %1 gespeichert, aber der Datenträger hat das Speichern nicht bestätigt (%2): Nach dem Ausschalten des Computers sind sie vielleicht nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1, because %2.</source>
+        <translation>Die Bestwerte konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1, because %2. Plimso leaves that file as it is: remove the link, or let it lead to a best-score file, and the next save can go ahead.</source>
+        <translation>Die Bestwerte konnten nicht in %1 gespeichert werden: %2. Plimso lässt diese Datei, wie sie ist: Entferne die Verknüpfung oder lass sie auf eine Bestwert-Datei zeigen, dann kann das nächste Speichern gelingen.</translation>
+    </message>
+    <message>
+        <source>The best-score file %1 is not one this game can use, and it could not be moved aside to %2 either (%3). It has been left as it is, and the best scores have not been saved.</source>
+        <translation>Die Bestwert-Datei %1 kann dieses Spiel nicht verwenden, und sie ließ sich auch nicht nach %2 beiseitelegen (%3). Sie bleibt, wie sie ist, und die Bestwerte wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The best score for %1 with %2-letter words (value &quot;%3&quot;) reads %4, which is too large a number.</source>
+        <translation>Der Bestwert für %1 mit Wörtern aus %2 Buchstaben (Wert „%3“) lautet %4, und das ist eine zu große Zahl.</translation>
+    </message>
+    <message>
+        <source>The best score for %1 with %2-letter words (value &quot;%3&quot;) reads %4, which is not a whole number.</source>
+        <translation>Der Bestwert für %1 mit Wörtern aus %2 Buchstaben (Wert „%3“) lautet %4, und das ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 was not recorded: meanwhile another copy of Plimso saved the same score for %2 with %3-letter words. The best score stays %4, by %5.</source>
+        <translation>Dein Ergebnis von %1 wurde nicht eingetragen: Inzwischen hat ein anderes Plimso dasselbe Ergebnis für %2 mit Wörtern aus %3 Buchstaben gespeichert. Der Bestwert bleibt %4, von %5.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 was not recorded: meanwhile another copy of Plimso saved a better score for %2 with %3-letter words. The best score stays %4, by %5.</source>
+        <translation>Dein Ergebnis von %1 wurde nicht eingetragen: Inzwischen hat ein anderes Plimso ein besseres Ergebnis für %2 mit Wörtern aus %3 Buchstaben gespeichert. Der Bestwert bleibt %4, von %5.</translation>
     </message>
 </context>
 <context>
