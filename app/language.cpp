@@ -10,15 +10,12 @@ namespace plimso {
 namespace {
 
 // The locale that messages are shown in, as the C library takes it from the environment.
-// gettext ignores LANGUAGE in the C locale, and so does the game.
-bool messagesInCLocale() {
+QString messagesLocale() {
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray value = qgetenv(name);
-        if (value.isEmpty())
-            continue;
-        return value == "C" || value.startsWith("C.") || value == "POSIX";
+        if (const QString value = qEnvironmentVariable(name); !value.isEmpty())
+            return value;
     }
-    return true;
+    return {};
 }
 
 // The translation of the file (with the fall-backs QTranslator::load takes: "plimso_de_AT"
@@ -37,13 +34,25 @@ QString translationsFolder(const QString &binDir) {
     return QDir::cleanPath(binDir + QStringLiteral("/../share/plimso/translations"));
 }
 
-QString useDesktopLanguage(const QString &folder) {
-    if (messagesInCLocale())
+QStringList translationLanguages(const QString &messagesLocale, const QStringList &uiLanguages) {
+    // gettext ignores LANGUAGE in the C locale, and so does the game.
+    if (messagesLocale.isEmpty() || messagesLocale == u"C" ||
+        messagesLocale.startsWith(QLatin1String("C.")) || messagesLocale == u"POSIX")
         return {};
-    for (QString language : QLocale::system().uiLanguages()) {
+    QStringList languages;
+    for (QString language : uiLanguages) {
         language.replace(u'-', u'_');
         if (language == u"C" || language == u"en" || language.startsWith(QLatin1String("en_")))
-            return {};
+            break;
+        languages << language;
+    }
+    return languages;
+}
+
+QString useDesktopLanguage(const QString &folder) {
+    const QStringList languages =
+        translationLanguages(messagesLocale(), QLocale::system().uiLanguages());
+    for (const QString &language : languages) {
         if (const QTranslator *game = installed(QStringLiteral("plimso_") + language, folder)) {
             installed(QStringLiteral("qtbase_") + game->language(),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));

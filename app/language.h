@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 namespace plimso {
 
@@ -11,11 +12,16 @@ namespace plimso {
 // build.
 QString translationsFolder(const QString &binDir = QCoreApplication::applicationDirPath());
 
+// The languages to look for a translation of, best first ("de_DE"), for the locale of messages
+// (LC_ALL, LC_MESSAGES or LANG, the first one set) and the desktop's languages (as
+// QLocale::uiLanguages gives them from LANGUAGE, "de-DE"): none in the C locale, and none from
+// the first English one on, whose texts are the code's own.
+QStringList translationLanguages(const QString &messagesLocale, const QStringList &uiLanguages);
+
 // Installs in the application the game's translation into the first language the desktop
-// asks for (LANGUAGE, else the locale of messages) that the game has one of, and beside it
-// Qt's own for the same language, for the texts that Qt itself shows. In the C locale, or
-// where English comes first, nothing is loaded: the code's texts are English. Returns the
-// language loaded, or nothing.
+// asks for that the game has one of, and beside it Qt's own for the same language, for the texts
+// that Qt itself shows; in English and the C locale nothing. Returns the language loaded, or
+// nothing.
 QString useDesktopLanguage(const QString &folder = translationsFolder());
 
 } // namespace plimso
