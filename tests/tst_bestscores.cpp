@@ -104,8 +104,8 @@ public:
             {"Five in a Row", QStringLiteral("Cinq en ligne")},
         };
         const auto found = French.find(source);
-        return QByteArray(context) == "QObject" && found != French.end() ? found->second
-                                                                         : QString();
+        return QByteArray(context) == "Patterns" && found != French.end() ? found->second
+                                                                          : QString();
     }
     bool isEmpty() const override { return false; }
 };
