@@ -13,6 +13,7 @@
 #include "look/checkmarkmenu.h"
 #include "look/menulook.h"
 #include "look/optionlook.h"
+#include "look/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +64,7 @@ std::function<void()> commandFor(TForm1 *window,
 
 QAction *TForm1::addItem(QMenu *menu, const MenuRow &row, const std::function<void()> &command,
                          const QString &caption) {
-    QAction *action = menu->addAction(caption.isEmpty() ? QObject::tr(row.Caption) : caption);
+    QAction *action = menu->addAction(caption.isEmpty() ? MainMenuText::tr(row.Caption) : caption);
     action->setObjectName(QLatin1String(row.Name));
     action->setShortcut(row.Shortcut ? QKeySequence(row.Shortcut) : QKeySequence());
     connect(action, &QAction::triggered, this, [this, command] {
@@ -90,7 +91,7 @@ QAction *TForm1::addOption(QMenu *menu, const MenuRow &row, Handler handler) {
 }
 
 QMenu *TForm1::addMenu(QMenuBar *bar, const MenuRow &row) {
-    auto *menu = new CheckMarkMenu(QObject::tr(row.Caption), bar);
+    auto *menu = new CheckMarkMenu(MainMenuText::tr(row.Caption), bar);
     bar->addMenu(menu);
     menu->setObjectName(QLatin1String(row.Name));
     connect(menu, &QMenu::aboutToShow, this, [this] {

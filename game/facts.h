@@ -74,6 +74,10 @@ struct PatternFacts {
     bool (*Wins)(const LineCounters &);
 };
 
+// The patterns' names, and every text of the look's table of how they show, are translated in
+// this context.
+inline constexpr char PatternsContext[] = "Patterns";
+
 // In code order, which is also the order of the Best Scores rows and the store.
 inline constexpr auto PatternTable = std::to_array<PatternFacts>({
     {Pattern::FourCorners, QT_TRANSLATE_NOOP("Patterns", "Four Corners"), "4", 1,

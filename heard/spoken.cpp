@@ -4,7 +4,6 @@
 #include "look/optionlook.h"
 #include "look/texts.h"
 
-#include <QObject>
 #include <QStringList>
 
 namespace plimso {
@@ -64,16 +63,19 @@ QStringList winningLines(Pattern pattern, const LineCounters &counts) {
     QStringList lines;
     for (int n = 1; n <= CardSide; ++n) {
         if (full(rowLine(n)))
-            lines << QObject::tr("row %1").arg(n);
+            //: A complete row of the winning card, to a screen reader: "wins with row 3"
+            lines << SpokenText::tr("row %1").arg(n);
     }
     for (int n = 1; n <= CardSide; ++n) {
         if (full(columnLine(n)))
-            lines << QObject::tr("column %1").arg(n);
+            //: A complete column of the winning card: "wins with column 2"
+            lines << SpokenText::tr("column %1").arg(n);
     }
     if (full(Line::MainDiagonal))
-        lines << QObject::tr("the diagonal from the top left");
+        //: A complete diagonal of the winning card: "wins with the diagonal from the top left"
+        lines << SpokenText::tr("the diagonal from the top left");
     if (full(Line::AntiDiagonal))
-        lines << QObject::tr("the diagonal from the top right");
+        lines << SpokenText::tr("the diagonal from the top right");
     return lines;
 }
 

@@ -123,7 +123,7 @@ QString sorryCaption() {
 
 QString gameLabelCaption(std::optional<Pattern> pattern) {
     if (const PatternFacts *facts = pattern ? patternFacts(*pattern) : nullptr)
-        return QCoreApplication::translate("Patterns", facts->Name);
+        return QCoreApplication::translate(PatternsContext, facts->Name);
     // From start-up until a pattern command changes the pattern.
     //: The game's pattern, above the board, from start-up until a pattern is chosen
     return MainWindowText::tr("5-in-a-Row");

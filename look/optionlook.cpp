@@ -1,9 +1,9 @@
 #include "optionlook.h"
 
 #include "game/facts.h"
+#include "texts.h"
 
 #include <QCoreApplication>
-#include <QObject>
 
 #include <algorithm>
 
@@ -45,15 +45,19 @@ const WordLengthLook *wordLengthLook(int length) {
 }
 
 QString wordLengthMenuCaption(int length) {
-    return QObject::tr("&%1  Letter Words").arg(length);
+    //: A word length's item in the Game Options menu, %n (5, 6 or 7) its key; two spaces
+    //: follow the digit in English
+    return MainMenuText::tr("&%n  Letter Words", nullptr, length);
 }
 
 QString wordLengthTitle(int length) {
-    return QObject::tr("%1 Letter Words").arg(length);
+    //: The word length of the game won, in the winner dialog; %n is 5, 6 or 7
+    return WinnerDialogText::tr("%n Letter Words", nullptr, length);
 }
 
 QString wordLengthPageCaption(int length) {
-    return QObject::tr("%1 Letters").arg(length);
+    //: A page's tab in the Best Scores dialog; %n is 5, 6 or 7
+    return BestScoresDialogText::tr("%n Letters", nullptr, length);
 }
 
 namespace {
@@ -84,7 +88,8 @@ QString wonWithSpoken(Pattern pattern) {
 }
 
 QString unavailableMenuSpoken(const QString &title) {
-    return QObject::tr("%1 menu, unavailable").arg(QString(title).remove(u'&'));
+    //: A menu of the menu bar that cannot be opened, to a screen reader; %1 is its title
+    return MainMenuText::tr("%1 menu, unavailable").arg(QString(title).remove(u'&'));
 }
 
 } // namespace plimso

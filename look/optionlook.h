@@ -2,6 +2,7 @@
 // dialogs, the message for a short guess, and what a screen reader is told a win was made with.
 #pragma once
 
+#include "game/facts.h"
 #include "game/gamesettings.h"
 
 #include <QString>
@@ -23,14 +24,17 @@ struct PatternLook {
     const char *WonWith;
 };
 
-// The texts of the pattern table are translated in this context.
-inline constexpr char PatternsContext[] = "Patterns";
-
 // In the order the menu shows them: Box Me In stands above X Marks the Spot, although its code
-// is the higher one.
+// is the higher one. Its texts are translated in the context PatternsContext.
 inline constexpr auto PatternMenu = std::to_array<PatternLook>({
-    {Pattern::FourCorners, "FourCorners1", QT_TRANSLATE_NOOP("Patterns", "&4 Corners"),
+    {Pattern::FourCorners, "FourCorners1",
+     //: A pattern's item in the Game Options menu, the & before its key
+     QT_TRANSLATE_NOOP("Patterns", "&4 Corners"),
+     //: A pattern's name in the winner dialog and in the Best Scores table, which have little
+     //: room for it
      QT_TRANSLATE_NOOP("Patterns", "4 Corners"), QT_TRANSLATE_NOOP("Patterns", "4 Corners"),
+     //: What a winning card was made with, to a screen reader: "Player 1 wins with the four
+     //: corners"
      QT_TRANSLATE_NOOP("Patterns", "the four corners")},
     {Pattern::FiveInARow, "FiveinaRow1", QT_TRANSLATE_NOOP("Patterns", "5 in a Ro&w"),
      QT_TRANSLATE_NOOP("Patterns", "5 In-A-Row"), QT_TRANSLATE_NOOP("Patterns", "5 in a Row"),

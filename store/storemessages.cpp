@@ -15,7 +15,7 @@ namespace {
 
 // The pattern as the game label names it, in the player's language.
 QString patternName(Pattern pattern) {
-    return QCoreApplication::translate("Patterns", patternFacts(pattern)->Name);
+    return QCoreApplication::translate(PatternsContext, patternFacts(pattern)->Name);
 }
 
 } // namespace

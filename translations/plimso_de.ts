@@ -90,6 +90,14 @@
         <extracomment>The head of the column of the best scores, in words needed</extracomment>
         <translation>Bestwert</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Letters</source>
+        <extracomment>A page&apos;s tab in the Best Scores dialog; %n is 5, 6 or 7</extracomment>
+        <translation>
+            <numerusform>%n Buchstaben</numerusform>
+            <numerusform>%n Buchstaben</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -120,6 +128,80 @@
         <source>not checked</source>
         <extracomment>An option of the menu, to a screen reader, while it is not chosen</extracomment>
         <translation>nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Best Sco&amp;res</source>
+        <translation>Best&amp;werte</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Game Options</source>
+        <translation>&amp;Spieloptionen</translation>
+    </message>
+    <message>
+        <source>&amp;1  Player</source>
+        <translation>&amp;1  Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;2  Players</source>
+        <translation>&amp;2  Spieler</translation>
+    </message>
+    <message>
+        <source>Player 1 O&amp;ptions</source>
+        <extracomment>The menu of player 1&apos;s options, on the menu bar</extracomment>
+        <translation>Spieler &amp;1</translation>
+    </message>
+    <message>
+        <source>Free &amp;Square</source>
+        <extracomment>An option of player 1&apos;s menu: the card starts with one square marked</extracomment>
+        <translation>&amp;Freies Feld</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yer 2 Options</source>
+        <extracomment>The menu of player 2&apos;s options, on the menu bar</extracomment>
+        <translation>Spieler &amp;2</translation>
+    </message>
+    <message>
+        <source>Free S&amp;quare</source>
+        <extracomment>An option of player 2&apos;s menu: the card starts with one square marked</extracomment>
+        <translation>Fr&amp;eies Feld</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <extracomment>Opens the help at its contents</extracomment>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About Plimso</source>
+        <translation>Ü&amp;ber Plimso</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;%n  Letter Words</source>
+        <extracomment>A word length&apos;s item in the Game Options menu, %n (5, 6 or 7) its key; two spaces follow the digit in English</extracomment>
+        <translation>
+            <numerusform>Wörter mit &amp;%n Buchstaben</numerusform>
+            <numerusform>Wörter mit &amp;%n Buchstaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 menu, unavailable</source>
+        <extracomment>A menu of the menu bar that cannot be opened, to a screen reader; %1 is its title</extracomment>
+        <translation>Menü %1, nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -388,128 +470,20 @@
         <source>Box Me In</source>
         <translation>Eingerahmt</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Blackout</source>
-        <translation>Volle Karte</translation>
-    </message>
-    <message>
-        <source>Box Me In</source>
-        <translation>Eingerahmt</translation>
-    </message>
-    <message>
-        <source>the four corners</source>
-        <translation>den vier Ecken</translation>
-    </message>
-    <message>
-        <source>every square of the card</source>
-        <translation>allen Feldern der Karte</translation>
-    </message>
-    <message>
-        <source>both diagonals</source>
-        <translation>beiden Diagonalen</translation>
-    </message>
-    <message>
-        <source>the border of the card</source>
-        <translation>dem Rand der Karte</translation>
-    </message>
-    <message>
-        <source>row %1</source>
-        <translation>Zeile %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>the diagonal from the top left</source>
-        <translation>der Diagonale von links oben</translation>
-    </message>
-    <message>
-        <source>the diagonal from the top right</source>
-        <translation>der Diagonale von rechts oben</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;New Game</source>
-        <translation>&amp;Neues Spiel</translation>
-    </message>
-    <message>
-        <source>Best Sco&amp;res</source>
-        <translation>Best&amp;werte</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Game Options</source>
-        <translation>&amp;Spieloptionen</translation>
-    </message>
-    <message>
-        <source>&amp;1  Player</source>
-        <translation>&amp;1  Spieler</translation>
-    </message>
-    <message>
-        <source>&amp;2  Players</source>
-        <translation>&amp;2  Spieler</translation>
-    </message>
-    <message>
-        <source>Player 1 O&amp;ptions</source>
-        <translation>Spieler &amp;1</translation>
-    </message>
-    <message>
-        <source>Free &amp;Square</source>
-        <translation>&amp;Freies Feld</translation>
-    </message>
-    <message>
-        <source>Pla&amp;yer 2 Options</source>
-        <translation>Spieler &amp;2</translation>
-    </message>
-    <message>
-        <source>Free S&amp;quare</source>
-        <translation>Fr&amp;eies Feld</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Contents</source>
-        <translation>&amp;Inhalt</translation>
-    </message>
-    <message>
-        <source>&amp;About Plimso</source>
-        <translation>Ü&amp;ber Plimso</translation>
-    </message>
-    <message>
-        <source>&amp;%1  Letter Words</source>
-        <translation>Wörter mit &amp;%1 Buchstaben</translation>
-    </message>
-    <message>
-        <source>%1 Letter Words</source>
-        <translation>%1 Buchstaben</translation>
-    </message>
-    <message>
-        <source>%1 Letters</source>
-        <translation>%1 Buchstaben</translation>
-    </message>
-    <message>
-        <source>%1 menu, unavailable</source>
-        <translation>Menü %1, nicht verfügbar</translation>
-    </message>
     <message>
         <source>&amp;4 Corners</source>
+        <extracomment>A pattern&apos;s item in the Game Options menu, the &amp; before its key</extracomment>
         <translation>&amp;4 Ecken</translation>
     </message>
     <message>
         <source>4 Corners</source>
+        <extracomment>A pattern&apos;s name in the winner dialog and in the Best Scores table, which have little room for it</extracomment>
         <translation>4 Ecken</translation>
+    </message>
+    <message>
+        <source>the four corners</source>
+        <extracomment>What a winning card was made with, to a screen reader: &quot;Player 1 wins with the four corners&quot;</extracomment>
+        <translation>den vier Ecken</translation>
     </message>
     <message>
         <source>5 in a Ro&amp;w</source>
@@ -528,8 +502,16 @@
         <translation>&amp;Volle Karte</translation>
     </message>
     <message>
+        <source>every square of the card</source>
+        <translation>allen Feldern der Karte</translation>
+    </message>
+    <message>
         <source>Box Me &amp;In</source>
         <translation>&amp;Eingerahmt</translation>
+    </message>
+    <message>
+        <source>the border of the card</source>
+        <translation>dem Rand der Karte</translation>
     </message>
     <message>
         <source>X &amp;Marks the Spot</source>
@@ -538,6 +520,10 @@
     <message>
         <source>X Marks the Spot</source>
         <translation>Das große X</translation>
+    </message>
+    <message>
+        <source>both diagonals</source>
+        <translation>beiden Diagonalen</translation>
     </message>
 </context>
 <context>
@@ -631,6 +617,25 @@
         <source>New game: %1. %2</source>
         <extracomment>A new game begun: %1 lists its options, %2 says whose turn it is</extracomment>
         <translation>Neues Spiel: %1. %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>A complete row of the winning card, to a screen reader: &quot;wins with row 3&quot;</extracomment>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <extracomment>A complete column of the winning card: &quot;wins with column 2&quot;</extracomment>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from the top left</source>
+        <extracomment>A complete diagonal of the winning card: &quot;wins with the diagonal from the top left&quot;</extracomment>
+        <translation>der Diagonale von links oben</translation>
+    </message>
+    <message>
+        <source>the diagonal from the top right</source>
+        <translation>der Diagonale von rechts oben</translation>
     </message>
 </context>
 <context>
@@ -875,6 +880,14 @@
         <source>Game won: %1</source>
         <extracomment>To a screen reader: the pattern of the game won</extracomment>
         <translation>Gewonnenes Spiel: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Letter Words</source>
+        <extracomment>The word length of the game won, in the winner dialog; %n is 5, 6 or 7</extracomment>
+        <translation>
+            <numerusform>%n Buchstaben</numerusform>
+            <numerusform>%n Buchstaben</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
