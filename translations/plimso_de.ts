@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>&amp;1  Player</source>
-        <translation>&amp;1  Spieler</translation>
+        <translation>&amp;1 Spieler</translation>
     </message>
     <message>
         <source>&amp;2  Players</source>
-        <translation>&amp;2  Spieler</translation>
+        <translation>&amp;2 Spieler</translation>
     </message>
     <message>
         <source>Player 1 O&amp;ptions</source>
@@ -175,7 +175,7 @@
     <message>
         <source>Free S&amp;quare</source>
         <extracomment>An option of player 2&apos;s menu: the card starts with one square marked</extracomment>
-        <translation>Fr&amp;eies Feld</translation>
+        <translation>&amp;Freies Feld</translation>
     </message>
     <message>
         <source>&amp;Help</source>
