@@ -13,6 +13,7 @@
 #include "modal.h"
 #include "store/bestscores.h"
 #include "store/storemessages.h"
+#include "widgettree.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -73,21 +74,13 @@ QList<QRegularExpression> changedEnglishTexts(const QString &tsPath) {
     return patterns;
 }
 
-QString where(const QObject *object) {
-    QStringList path;
-    for (const QObject *o = object; o; o = o->parent())
-        path.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
-                                               : o->objectName());
-    return path.join(u'/');
-}
-
 // Every text of the widget and its children that a player sees or a screen reader is told,
 // with where it is.
 QList<std::pair<QString, QString>> textsOf(QWidget *window) {
     QList<std::pair<QString, QString>> texts;
     const auto add = [&texts](const QObject *from, const QString &text) {
         if (!text.isEmpty())
-            texts.append({where(from), text});
+            texts.append({widgettree::pathOf(from), text});
     };
     const auto told = [&add](QObject *object) {
         if (QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(object)) {

@@ -10,6 +10,7 @@
 #include "game/gamesettings.h"
 #include "game/gamestate.h"
 #include "store/bestscores.h"
+#include "widgettree.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
@@ -35,14 +36,6 @@ using namespace plimso;
 
 namespace {
 
-QString where(const QWidget *widget) {
-    QStringList path;
-    for (const QWidget *w = widget; w; w = w->parentWidget())
-        path.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                               : w->objectName());
-    return path.join(u'/');
-}
-
 // A label's text is drawn on one line in its contents rectangle less its margin, placed there
 // by its alignment: the line must be no wider than that room, and its letters must lie within
 // the label and beneath no control stacked above the label.
@@ -60,8 +53,9 @@ QString labelClipping(const QLabel *label) {
                                            QSize(width, metrics.height()), room);
     const QRect ink =
         metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
-    const QString what = QStringLiteral("%1 \"%2\" in %3")
-                             .arg(where(label), text, QFontInfo(label->font()).family());
+    const QString what =
+        QStringLiteral("%1 \"%2\" in %3")
+            .arg(widgettree::pathOf(label), text, QFontInfo(label->font()).family());
     if (width > room.width())
         return QStringLiteral("%1: %2 wide in %3").arg(what).arg(width).arg(room.width());
     if (ink.top() < 0 || ink.bottom() >= label->height())
@@ -76,7 +70,7 @@ QString labelClipping(const QLabel *label) {
         for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
             const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
             if (above && !above->isHidden() && above->geometry().intersects(inkInParent))
-                return QStringLiteral("%1: covered by %2").arg(what, where(above));
+                return QStringLiteral("%1: covered by %2").arg(what, widgettree::pathOf(above));
         }
     }
     return {};
@@ -95,7 +89,7 @@ QString buttonClipping(const QPushButton *button) {
     if (width <= room.width() && metrics.height() <= room.height())
         return {};
     return QStringLiteral("%1 \"%2\" in %3: %4 wide in %5 x %6")
-        .arg(where(button), button->text(), QFontInfo(button->font()).family())
+        .arg(widgettree::pathOf(button), button->text(), QFontInfo(button->font()).family())
         .arg(width)
         .arg(room.width())
         .arg(room.height());
@@ -117,7 +111,7 @@ QStringList tableClipping(const QTableWidget *table) {
             const int width = QFontMetrics(font).horizontalAdvance(item->text()) + margins;
             if (width > table->columnWidth(column))
                 clipped << QStringLiteral("%1 cell %2,%3 \"%4\": %5 wide in %6")
-                               .arg(where(table))
+                               .arg(widgettree::pathOf(table))
                                .arg(row)
                                .arg(column)
                                .arg(item->text())
@@ -138,7 +132,7 @@ QStringList tabClipping(const QTabBar *bar) {
         if (tab.right() >= bar->width() ||
             metrics.horizontalAdvance(bar->tabText(i).remove(u'&')) > tab.width())
             clipped << QStringLiteral("%1 tab \"%2\": %3 wide at %4 in a bar %5 wide")
-                           .arg(where(bar), bar->tabText(i))
+                           .arg(widgettree::pathOf(bar), bar->tabText(i))
                            .arg(tab.width())
                            .arg(tab.left())
                            .arg(bar->width());

@@ -20,6 +20,15 @@
 
 namespace widgettree {
 
+// Where the object stands: the names of it and its parents, a class's name for one unnamed.
+inline QString pathOf(const QObject *object) {
+    QStringList path;
+    for (const QObject *o = object; o; o = o->parent())
+        path.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                               : o->objectName());
+    return path.join(u'/');
+}
+
 inline QString rectText(const QRect &rect) {
     return QStringLiteral("%1,%2 %3x%4")
         .arg(rect.x())
