@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -59,6 +60,49 @@ std::function<void()> commandFor(TForm1 *window,
             return [window, handler = handler] { (window->*handler)(); };
     return choose;
 }
+
+// Qt tries each key press on the shortcuts as it reads it from the window system, and hands the
+// key events to the widgets later. When the game is busy while the player types Alt and a menu's
+// letter, both presses are read at once: the letter opens its menu first, and the Alt press that
+// arrives after it closes the menu again, or, where no menu opened, has the menu bar take the
+// focus as Alt is released. Once a shortcut pressed with Alt has run, Alt is down, and a press of
+// it before its release is that same press, late: it is dropped.
+class LateAltPress : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::Shortcut: {
+            const QKeySequence &keys = static_cast<QShortcutEvent *>(event)->key();
+            if (!keys.isEmpty() && keys[0].keyboardModifiers().testFlag(Qt::AltModifier))
+                m_altDown = true;
+            break;
+        }
+        case QEvent::KeyPress:
+            if (m_altDown && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+                return true;
+            break;
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+                m_altDown = false;
+            break;
+        // Alt may have been released in another program: its next press is a new one.
+        case QEvent::ApplicationStateChange:
+            if (static_cast<QApplicationStateChangeEvent *>(event)->applicationState() !=
+                Qt::ApplicationActive)
+                m_altDown = false;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_altDown = false;
+};
 
 } // namespace
 
@@ -120,6 +164,7 @@ void TForm1::focusAfterMenu() {
 void TForm1::buildMenu() {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QLatin1String(MenuBarRow.Name));
+    qApp->installEventFilter(new LateAltPress(this));
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
             if (now == menuBar() && before && before != menuBar() && before->window() == this)

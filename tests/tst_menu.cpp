@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,12 +25,32 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 using namespace plimso;
 
 namespace {
 
 constexpr int FixedTime = 50'000'000;
+
+// Alt and a letter typed while the game was busy, so that the window system hands both presses
+// over at once. Qt tries each press on the shortcuts as it reads it, and hands the key events on
+// to the window after: the letter's shortcut has run by the time the Alt press arrives. The key
+// events carry the modifiers that Qt's X11 platform gives them then: the late Alt press comes
+// with Alt held. The releases come in the order a typing tool sends them, Alt's first. True when
+// the letter's shortcut took the letter.
+bool typeAltAndLetterAtOnce(QWindow *window, Qt::Key letter) {
+    const QString text = QKeySequence(letter).toString().toLower();
+    qt_sendShortcutOverrideEvent(window, 0, Qt::Key_Alt, Qt::NoModifier);
+    const bool taken = qt_sendShortcutOverrideEvent(window, 0, letter, Qt::AltModifier, text);
+    QKeyEvent altPress(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent altRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QKeyEvent letterRelease(QEvent::KeyRelease, letter, Qt::NoModifier, text);
+    for (QKeyEvent *event : {&altPress, &altRelease, &letterRelease})
+        QCoreApplication::sendEvent(window, event);
+    QCoreApplication::processEvents();
+    return taken;
+}
 
 } // namespace
 
@@ -60,6 +81,8 @@ private slots:
     void bestScoresKeepsAHalfTypedGuess_data();
     void bestScoresKeepsAHalfTypedGuess();
     void failureOfOursIsShownAndPlayGoesOn();
+    void accessKeyTypedAheadOpensItsMenu_data();
+    void accessKeyTypedAheadOpensItsMenu();
 
 private:
     QAction *item(const QString &name) const {
@@ -443,6 +466,40 @@ void TestMenu::failureOfOursIsShownAndPlayGoesOn() {
     QCOMPARE(m_window->state().GuessRow, 1);
     windowfixture::typeGuess(*m_window, QStringLiteral("zzzzz"));
     QCOMPARE(m_window->state().GuessRow, 2);
+}
+
+void TestMenu::accessKeyTypedAheadOpensItsMenu_data() {
+    QTest::addColumn<Qt::Key>("letter");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<bool>("afterEscape");
+    QTest::newRow("Game Options") << Qt::Key_G << "Format1" << false;
+    QTest::newRow("Player 1 Options") << Qt::Key_P << "Player1Options1" << false;
+    // Escape leaves the menu bar with the focus, in its keyboard mode.
+    QTest::newRow("Game Options after a menu closed with Escape") << Qt::Key_G << "Format1" << true;
+    // No menu opens; the key says the menu is unavailable.
+    QTest::newRow("Player 2 Options, unavailable") << Qt::Key_Y << "" << false;
+}
+
+void TestMenu::accessKeyTypedAheadOpensItsMenu() {
+    QFETCH(Qt::Key, letter);
+    QFETCH(QString, menu);
+    QFETCH(bool, afterEscape);
+    QWidget *guess = windowfixture::guessField(*m_window);
+    if (afterEscape) {
+        QTest::keyClick(m_window.get(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), m_window->menuBar());
+    }
+
+    QVERIFY(typeAltAndLetterAtOnce(m_window->windowHandle(), letter));
+    if (menu.isEmpty()) {
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), guess);
+        return;
+    }
+    QCOMPARE(QApplication::activePopupWidget(), m_window->findChild<QMenu *>(menu));
 }
 
 QTEST_MAIN(TestMenu)
