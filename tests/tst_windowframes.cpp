@@ -411,9 +411,11 @@ void TestWindowFrames::dialogStandsCentredAtEveryShowing() {
             const xcb_window_t window = xWindow(dialog);
             [&] {
                 QCOMPARE(dialog->windowTitle(), caption);
-                size = dialog->size();
                 const std::optional<QRect> place = settledClientArea(window);
                 QVERIFY2(place, "the window manager did not frame the dialog");
+                // Read once the dialog stands still: on a busy machine a message box may be
+                // seen visible before it has taken the size of its text.
+                size = dialog->size();
                 places << *place;
                 verifyFixedFrame(window, size, false);
                 if (showing == 1)
