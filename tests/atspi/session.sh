@@ -10,7 +10,10 @@ set -euo pipefail
 if [ -z "${PLIMSO_IN_SESSION:-}" ]; then
     work=$(mktemp -d /tmp/plimso-atspi.XXXXXX)
     xvfb=""
-    trap '[ -z "$xvfb" ] || kill $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+    # A service the bus started (xfwm4's settings daemon) may still be writing its files as it
+    # exits with the bus: the folder is removed once it is done.
+    trap '[ -z "$xvfb" ] || kill $xvfb 2>/dev/null || true; wait 2>/dev/null || true
+          for _ in $(seq 50); do rm -rf "$work" 2>/dev/null && break; sleep 0.1; done' EXIT
     # Xvfb picks a free display and writes its number once it accepts clients.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
